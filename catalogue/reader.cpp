@@ -1,0 +1,324 @@
+#include "catalogue/reader.h"
+
+#include "catalogue/utf8.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+std::string Location(const std::string& file, int line, int column) {
+    std::string where = file;
+    if (line > 0)
+        where += ", Zeile " + std::to_string(line);
+    if (column > 0)
+        where += ", Spalte " + std::to_string(column);
+    return where;
+}
+
+std::string OpenFailure(int error) {
+    switch (error) {
+    case ENOENT:
+        return "Die Datei wurde nicht gefunden.";
+    case EACCES:
+    case EPERM:
+        return "Keine Berechtigung, die Datei zu lesen.";
+    case EISDIR:
+        return "Das ist ein Verzeichnis, keine Datei.";
+    default:
+        return std::string("Die Datei kann nicht geöffnet werden (") + std::strerror(error) + ").";
+    }
+}
+
+// Splits a byte stream into physical lines. A line ends with LF, CR LF or a single CR; the byte
+// 0x1A ends the whole file.
+class LineReader {
+public:
+    LineReader(std::FILE* file, std::string path) : file_(file), path_(std::move(path)) {}
+
+    // Returns false at the end of the file; throws CatalogueError when reading fails.
+    bool Next(std::string& line) {
+        line.clear();
+        if (ended_)
+            return false;
+        bool any = false;
+        for (;;) {
+            int c = Get();
+            if (c == EOF || c == 0x1A) {
+                ended_ = true;
+                if (any)
+                    ++lineNumber_;
+                return any;
+            }
+            any = true;
+            if (c == '\n') {
+                ++lineNumber_;
+                return true;
+            }
+            if (c == '\r') {
+                if (Peek() == '\n')
+                    Get();
+                ++lineNumber_;
+                return true;
+            }
+            line.push_back(static_cast<char>(c));
+        }
+    }
+
+    int LineNumber() const { return lineNumber_; }
+
+private:
+    int Get() {
+        if (pos_ == size_ && !Fill())
+            return EOF;
+        return static_cast<unsigned char>(buffer_[pos_++]);
+    }
+    int Peek() {
+        if (pos_ == size_ && !Fill())
+            return EOF;
+        return static_cast<unsigned char>(buffer_[pos_]);
+    }
+    bool Fill() {
+        size_ = std::fread(buffer_, 1, sizeof buffer_, file_);
+        pos_ = 0;
+        if (size_ == 0 && std::ferror(file_)) {
+            const int error = errno;
+            if (error == EISDIR)
+                throw CatalogueError(path_, 0, 0, OpenFailure(error));
+            throw CatalogueError(path_, lineNumber_ + 1, 0,
+                                 std::string("Lesefehler (") + std::strerror(error) + ").");
+        }
+        return size_ > 0;
+    }
+
+    std::FILE* file_;
+    std::string path_;
+    char buffer_[65536];
+    size_t size_ = 0;
+    size_t pos_ = 0;
+    int lineNumber_ = 0;
+    bool ended_ = false;
+};
+
+// Code points at columns first..last of the line (1-based); shorter or empty where the line ends.
+std::u32string_view Copy(std::u32string_view line, int first, int last) {
+    if (static_cast<size_t>(first) > line.size())
+        return {};
+    const size_t start = static_cast<size_t>(first - 1);
+    const size_t count = static_cast<size_t>(last - first + 1);
+    return line.substr(start, count);
+}
+
+std::u32string_view CopyToEnd(std::u32string_view line, int first) {
+    if (static_cast<size_t>(first) > line.size())
+        return {};
+    return line.substr(static_cast<size_t>(first - 1));
+}
+
+bool Contains(std::u32string_view text, std::u32string_view part) {
+    return text.find(part) != std::u32string_view::npos;
+}
+
+// Decimal text to integer: leading blanks, an optional sign, then digits only.
+int MonthNumber(std::u32string_view text, int column) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == U' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == U'+' || text[i] == U'-')) {
+        negative = text[i] == U'-';
+        ++i;
+    }
+    if (i == text.size()) {
+        if (text.empty())
+            throw RecordError(column, "Monatsangabe fehlt, die Zeile endet vorher.");
+        throw RecordError(column, "Monat „" + EncodeUtf8(text) + "“ ist keine Zahl.");
+    }
+    int value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < U'0' || text[i] > U'9')
+            throw RecordError(column, "Monat „" + EncodeUtf8(text) + "“ ist keine Zahl.");
+        value = value * 10 + static_cast<int>(text[i] - U'0');
+    }
+    return negative ? -value : value;
+}
+
+void ApplyColorLetter(char32_t letter, TFlower& flower) {
+    switch (letter) {
+    case U'W':
+    case U'w':
+        flower.Colors[White] = true;
+        break;
+    case U'G':
+    case U'g':
+        flower.Colors[Yellow] = true;
+        break;
+    case U'B':
+        flower.Colors[Blue] = true;
+        break;
+    case U'V':
+        flower.Colors[Violet] = true;
+        break;
+    case U'b':
+    case U'v':
+        flower.Colors[Blue] = true;
+        flower.Colors[Violet] = true;
+        break;
+    case U'R':
+    case U'r':
+    case U'P':
+        flower.Colors[Red] = true;
+        break;
+    case U'O':
+        flower.Colors[Orange] = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void ApplyPeriod(std::u32string_view line, int first, TFlower& flower) {
+    if (IsBlank(Copy(line, first, first + 3)))
+        return;
+    flower.SeasonKnown = true;
+    const int s = MonthNumber(Copy(line, first, first + 1), first);
+    const int e = MonthNumber(Copy(line, first + 2, first + 3), first + 2);
+    // The comparisons are meant exactly so: winter looks at the start month alone, and a period
+    // over the turn of the year is not treated specially.
+    if (s < 3 || s == 12)
+        flower.Seasons[Winter] = true;
+    if (s < 6 && e >= 3)
+        flower.Seasons[Spring] = true;
+    if (s < 9 && e >= 6)
+        flower.Seasons[Summer] = true;
+    if (s < 12 && e >= 9)
+        flower.Seasons[Autumn] = true;
+}
+
+} // namespace
+
+CatalogueError::CatalogueError(std::string file, int line, int column, const std::string& reason)
+    : std::runtime_error(Location(file, line, column) + ": " + reason), file_(std::move(file)),
+      line_(line), column_(column), reason_(reason) {}
+
+bool IsBlank(std::u32string_view text) {
+    for (char32_t c : text)
+        if (c != U' ')
+            return false;
+    return true;
+}
+
+bool IsBlank(std::string_view utf8) {
+    for (char c : utf8)
+        if (c != ' ')
+            return false;
+    return true;
+}
+
+bool IsTrimmedChar(char32_t c) {
+    return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0x2007 || c == 0x200E || c == 0x200F ||
+           c == 0x2026 || c == 0xFEFF;
+}
+
+std::u32string_view Trim(std::u32string_view text) {
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && IsTrimmedChar(text[first]))
+        ++first;
+    while (last > first && IsTrimmedChar(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
+std::string TrimUtf8(std::string_view utf8) { return EncodeUtf8(Trim(DecodeUtf8(utf8))); }
+
+void ParseRecord(std::u32string_view line, TFlower& flower) {
+    using namespace columns;
+
+    flower.Name = EncodeUtf8(Trim(Copy(line, kNameFirst, kNameLast)));
+
+    flower.SimpleName = EncodeUtf8(Trim(Copy(line, kSimpleFirst, kSimpleLast)));
+    if (IsBlank(flower.SimpleName))
+        flower.SimpleName = flower.Name;
+
+    const std::u32string_view sci = Copy(line, kSciFirst, kSciLast);
+    if (Contains(sci, U"\u00D7") || Contains(sci, U"sect.")) {
+        flower.HasSciName = false;
+    } else {
+        flower.HasSciName = true;
+        flower.SciName = EncodeUtf8(Trim(sci));
+    }
+
+    for (int j = 0; j < kListCount; ++j) {
+        const char32_t digit[2] = {static_cast<char32_t>(U'1' + j), 0};
+        flower.InList[j] = Copy(line, kListFirst + j, kListFirst + j) == digit;
+    }
+
+    if (Copy(line, kColorFirst, kColorFirst) == U"-") {
+        flower.ColorsKnown = false;
+    } else {
+        // A colour field cut short by the end of the line reads as blanks.
+        flower.ColorsKnown = true;
+        flower.Colors = {};
+        for (char32_t letter : Copy(line, kColorFirst, kColorLast))
+            ApplyColorLetter(letter, flower);
+    }
+
+    flower.SeasonKnown = false;
+    flower.Seasons = {};
+    ApplyPeriod(line, kPeriod1, flower);
+    ApplyPeriod(line, kPeriod2, flower);
+
+    flower.AltNames.clear();
+    if (line.size() > static_cast<size_t>(kAltFirst)) {
+        std::u32string_view rest = Trim(CopyToEnd(line, kAltFirst));
+        while (!rest.empty()) {
+            std::u32string_view entry;
+            const size_t p = rest.find(U", ");
+            if (p != std::u32string_view::npos) {
+                entry = rest.substr(0, p);
+                rest.remove_prefix(p + 2);
+            } else {
+                entry = rest;
+                rest = {};
+            }
+            if (!entry.empty() && entry.front() == U'-')
+                continue;
+            flower.AltNames.push_back(EncodeUtf8(entry));
+        }
+    }
+}
+
+void ReadFlowersFrom(const std::string& path, TFlowers& flowers, std::vector<RecordLine>* lines) {
+    flowers.clear();
+    if (lines)
+        lines->clear();
+    errno = 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         &std::fclose);
+    if (!file)
+        throw CatalogueError(path, 0, 0, OpenFailure(errno));
+
+    LineReader reader(file.get(), path);
+    std::string raw;
+    while (reader.Next(raw)) {
+        const std::u32string decoded = DecodeUtf8(raw);
+        const std::u32string_view trimmed = Trim(decoded);
+        if (trimmed.empty())
+            continue;
+        flowers.emplace_back();
+        if (lines)
+            lines->push_back({reader.LineNumber(), static_cast<int>(trimmed.size())});
+        try {
+            ParseRecord(trimmed, flowers.back());
+        } catch (const RecordError& error) {
+            // Report the column as an editor shows it: counted in the line as it stands.
+            const int lead = static_cast<int>(trimmed.data() - decoded.data());
+            throw CatalogueError(path, reader.LineNumber(), lead + error.column, error.what());
+        }
+    }
+}
+
+void ReadFlowers(TFlowers& flowers) { ReadFlowersFrom(kCatalogueFile, flowers); }

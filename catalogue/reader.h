@@ -1,0 +1,74 @@
+#pragma once
+
+#include "catalogue/flower.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The catalogue file of the quiz, read from the working directory.
+inline constexpr const char* kCatalogueFile = "Blumen.txt";
+
+// A catalogue that cannot be opened, read or understood. The message is German and names the
+// file and, where a line is at fault, the line (1-based, physical line of the file) and column.
+class CatalogueError : public std::runtime_error {
+public:
+    CatalogueError(std::string file, int line, int column, const std::string& reason);
+
+    const std::string& file() const { return file_; }
+    int line() const { return line_; }     // 0 when no line is at fault
+    int column() const { return column_; } // 0 when no column is at fault
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string file_;
+    int line_;
+    int column_;
+    std::string reason_;
+};
+
+// Where a record came from in the file, for tools that check a catalogue.
+struct RecordLine {
+    int line = 0;   // physical line number, 1-based
+    int length = 0; // length of the trimmed line in code points
+};
+
+// Reads "Blumen.txt" from the working directory into `flowers` (emptied first).
+// Throws CatalogueError; records read before the error stay, the failing record keeps the fields
+// already set.
+void ReadFlowers(TFlowers& flowers);
+
+// The same reading from any path. `lines`, when given, receives one entry per record appended.
+void ReadFlowersFrom(const std::string& path, TFlowers& flowers,
+                     std::vector<RecordLine>* lines = nullptr);
+
+// True when `text` is empty or holds blanks (U+0020) only; a tab or any other character is not blank.
+bool IsBlank(std::u32string_view text);
+bool IsBlank(std::string_view utf8);
+
+// Code points removed from both ends of a line or field by trimming.
+bool IsTrimmedChar(char32_t c);
+std::u32string_view Trim(std::u32string_view text);
+std::string TrimUtf8(std::string_view utf8);
+
+// Column positions of the record line (1-based, counted in code points of the trimmed line).
+namespace columns {
+inline constexpr int kNameFirst = 1, kNameLast = 30;
+inline constexpr int kListFirst = 31;
+inline constexpr int kSimpleFirst = 41, kSimpleLast = 60;
+inline constexpr int kColorFirst = 61, kColorLast = 64;
+inline constexpr int kPeriod1 = 66, kPeriod2 = 71;
+inline constexpr int kSciFirst = 76, kSciLast = 105;
+inline constexpr int kAltFirst = 106;
+} // namespace columns
+
+// Fills `flower` from one trimmed record line. Throws RecordError (column of the fault in the
+// trimmed line) when a month is not a number; the fields set before the fault stay set.
+class RecordError : public std::runtime_error {
+public:
+    RecordError(int column, const std::string& reason)
+        : std::runtime_error(reason), column(column) {}
+    int column;
+};
+void ParseRecord(std::u32string_view line, TFlower& flower);
