@@ -5,9 +5,9 @@
 namespace {
 
 // Removed in this order, so that "Echter" goes whole before "Echte" could leave its "r" behind.
-constexpr std::array<std::string_view, 9> kCommonAdjectives = {
-    "Echter", "Gemeiner", "Gewöhnlicher", "Echtes", "Gemeines",
-    "Gewöhnliches", "Echte", "Gemeine", "Gewöhnliche"};
+constexpr std::array<std::string_view, 9> kCommonAdjectives = {"Echter", "Gemeiner", "Gewöhnlicher",
+                                                               "Echtes", "Gemeines", "Gewöhnliches",
+                                                               "Echte",  "Gemeine",  "Gewöhnliche"};
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     size_t pos = 0;

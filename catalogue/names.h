@@ -23,5 +23,6 @@ inline constexpr std::string_view kPicGray = "gray";
 inline constexpr std::string_view kTitlePicture = "Blumen";
 
 // Relative path of a flower's picture (or of the title picture "Blumen"): "./pics/" + the name
-// with ä ö ü ß and blanks transliterated, "2" for the gray picture, ".jpg". Does not look at the disk.
+// with ä ö ü ß and blanks transliterated, "2" for the gray picture, ".jpg". Does not look at the
+// disk.
 std::string PictureFile(std::string_view picName, std::string_view picType);

@@ -232,7 +232,9 @@ std::u32string_view Trim(std::u32string_view text) {
     return text.substr(first, last - first);
 }
 
-std::string TrimUtf8(std::string_view utf8) { return EncodeUtf8(Trim(DecodeUtf8(utf8))); }
+std::string TrimUtf8(std::string_view utf8) {
+    return EncodeUtf8(Trim(DecodeUtf8(utf8)));
+}
 
 void ParseRecord(std::u32string_view line, TFlower& flower) {
     using namespace columns;
@@ -321,4 +323,6 @@ void ReadFlowersFrom(const std::string& path, TFlowers& flowers, std::vector<Rec
     }
 }
 
-void ReadFlowers(TFlowers& flowers) { ReadFlowersFrom(kCatalogueFile, flowers); }
+void ReadFlowers(TFlowers& flowers) {
+    ReadFlowersFrom(kCatalogueFile, flowers);
+}

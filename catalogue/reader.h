@@ -43,7 +43,8 @@ void ReadFlowers(TFlowers& flowers);
 void ReadFlowersFrom(const std::string& path, TFlowers& flowers,
                      std::vector<RecordLine>* lines = nullptr);
 
-// True when `text` is empty or holds blanks (U+0020) only; a tab or any other character is not blank.
+// True when `text` is empty or holds blanks (U+0020) only; a tab or any other character is not
+// blank.
 bool IsBlank(std::u32string_view text);
 bool IsBlank(std::string_view utf8);
 

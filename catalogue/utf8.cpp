@@ -2,7 +2,9 @@
 
 namespace {
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Length and minimum value of a sequence by its lead byte; 0 for a byte that cannot lead one.
 int SequenceLength(unsigned char lead) {

@@ -31,13 +31,15 @@ inline constexpr std::array<QuizKind, kQuizKindCount> kQuizKinds = {{
 }};
 
 // The kind with number iQuiz (1 to 8).
-constexpr const QuizKind& QuizKindOf(int iQuiz) { return kQuizKinds.at(iQuiz - 1); }
+constexpr const QuizKind& QuizKindOf(int iQuiz) {
+    return kQuizKinds.at(iQuiz - 1);
+}
 
 // Captions of the colour and season check boxes; each begins with a blank.
-inline constexpr std::array<std::string_view, 6> kColorCaptions = {
-    " Weiß", " Gelb", " Blau", " Violett", " Rot", " Orange"};
-inline constexpr std::array<std::string_view, 4> kSeasonCaptions = {
-    " Frühling", " Sommer", " Herbst", " Winter"};
+inline constexpr std::array<std::string_view, 6> kColorCaptions = {" Weiß",    " Gelb", " Blau",
+                                                                   " Violett", " Rot",  " Orange"};
+inline constexpr std::array<std::string_view, 4> kSeasonCaptions = {" Frühling", " Sommer",
+                                                                    " Herbst", " Winter"};
 
 // The three flower lists: menu caption and greatest number of questions of a run.
 struct FlowerList {

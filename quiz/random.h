@@ -17,9 +17,7 @@ class TwisterRandom final : public RandomSource {
 public:
     explicit TwisterRandom(std::uint32_t seed = 0) : engine_(seed) {}
     void Seed(std::uint32_t seed) { engine_.seed(seed); }
-    int Random(int n) override {
-        return std::uniform_int_distribution<int>(0, n - 1)(engine_);
-    }
+    int Random(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
 
 private:
     std::mt19937 engine_;

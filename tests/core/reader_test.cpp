@@ -1,0 +1,412 @@
+// Reading the catalogue file: columns, trimming, colours, seasons, alternative names, line ends
+// and the errors that stop the reading.
+#include "catalogue/reader.h"
+#include "support/record_line.h"
+#include "support/temp_dir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Colors = std::array<bool, 6>;
+using Seasons = std::array<bool, 4>;
+
+namespace {
+
+TFlowers ReadText(const std::string& text, std::vector<RecordLine>* lines = nullptr) {
+    TempDir dir;
+    TFlowers flowers;
+    ReadFlowersFrom(dir.Write("Blumen.txt", text), flowers, lines);
+    return flowers;
+}
+
+TFlower ReadOne(const std::string& line) {
+    TFlowers flowers = ReadText(line + "\n");
+    EXPECT_EQ(flowers.size(), 1u);
+    return flowers.empty() ? TFlower{} : flowers.front();
+}
+
+const std::string kKamille = MakeLine({.name = "Echte Kamille",
+                                       .lists = "123",
+                                       .simple = "Kamille",
+                                       .colors = "Wg",
+                                       .period1 = "0509",
+                                       .sci = "Matricaria chamomilla",
+                                       .alt = "Feldkamille, Apothekerkamille"});
+
+const std::string kLoewenzahn = MakeLine({{1, "Gewöhnlicher Löwenzahn"},
+                                          {31, " 23"},
+                                          {61, "G"},
+                                          {66, "0305"},
+                                          {71, "0910"},
+                                          {76, "Taraxacum sect. Ruderalia"}});
+
+} // namespace
+
+TEST(ReadRecord, WorkedExampleChamomile) {
+    ASSERT_EQ(DecodeUtf8Size(kKamille), 135u);
+    const TFlower f = ReadOne(kKamille);
+    EXPECT_EQ(f.Name, "Echte Kamille");
+    EXPECT_EQ(f.SimpleName, "Kamille");
+    EXPECT_EQ(f.InList, (std::array<bool, 3>{true, true, true}));
+    EXPECT_TRUE(f.ColorsKnown);
+    EXPECT_EQ(f.Colors, (Colors{true, true, false, false, false, false}));
+    EXPECT_TRUE(f.SeasonKnown);
+    EXPECT_EQ(f.Seasons, (Seasons{true, true, true, false}));
+    EXPECT_TRUE(f.HasSciName);
+    EXPECT_EQ(f.SciName, "Matricaria chamomilla");
+    EXPECT_THAT(f.AltNames, ElementsAre("Feldkamille", "Apothekerkamille"));
+}
+
+TEST(ReadRecord, WorkedExampleDandelionWithSectionAndTwoPeriods) {
+    ASSERT_EQ(DecodeUtf8Size(kLoewenzahn), 100u);
+    const TFlower f = ReadOne(kLoewenzahn);
+    EXPECT_EQ(f.Name, "Gewöhnlicher Löwenzahn");
+    EXPECT_EQ(f.InList, (std::array<bool, 3>{false, true, true}));
+    EXPECT_EQ(f.SimpleName, f.Name);
+    EXPECT_EQ(f.Colors, (Colors{false, true, false, false, false, false}));
+    EXPECT_EQ(f.Seasons, (Seasons{true, false, true, false}));
+    EXPECT_FALSE(f.HasSciName);
+    EXPECT_EQ(f.SciName, "");
+    EXPECT_TRUE(f.AltNames.empty());
+}
+
+TEST(ReadFile, BlankLinesAreNoRecordsAndKeepIndexes) {
+    EXPECT_TRUE(ReadText("").empty());
+    EXPECT_TRUE(ReadText("\n  \n\t\r\n\xC2\xA0\n").empty());
+    std::vector<RecordLine> lines;
+    const TFlowers flowers = ReadText("\n" + kKamille + "\n   \n\n" + kLoewenzahn + "\n\n", &lines);
+    ASSERT_EQ(flowers.size(), 2u);
+    EXPECT_EQ(flowers[0].Name, "Echte Kamille");
+    EXPECT_EQ(flowers[1].Name, "Gewöhnlicher Löwenzahn");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].line, 2);
+    EXPECT_EQ(lines[0].length, 135);
+    EXPECT_EQ(lines[1].line, 5);
+    EXPECT_EQ(lines[1].length, 100);
+}
+
+TEST(ReadFile, LineEndsAndEndOfFileByte) {
+    const std::string a = MakeLine({{1, "A"}}), b = MakeLine({{1, "B"}}), c = MakeLine({{1, "C"}});
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {"LF", a + "\n" + b + "\n" + c + "\n", {"A", "B", "C"}},
+        {"CR LF", a + "\r\n" + b + "\r\n" + c, {"A", "B", "C"}},
+        {"CR alone", a + "\r" + b + "\r" + c + "\r", {"A", "B", "C"}},
+        {"mixed, no end at last line", a + "\r\n" + b + "\r" + c, {"A", "B", "C"}},
+        {"0x1A ends the file", a + "\n" + b + "\x1A\n" + c + "\n", {"A", "B"}},
+        {"0x1A inside a line", a + "\nB\x1A" + "C\n", {"A", "B"}},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::string> names;
+        for (const TFlower& f : ReadText(test.text))
+            names.push_back(f.Name);
+        EXPECT_EQ(names, test.names) << test.what;
+    }
+}
+
+TEST(ReadFile, ByteOrderMarkIsNotPartOfTheFirstName) {
+    const TFlowers flowers = ReadText("\xEF\xBB\xBF" + kKamille + "\n");
+    ASSERT_EQ(flowers.size(), 1u);
+    EXPECT_EQ(flowers[0].Name, "Echte Kamille");
+    EXPECT_EQ(flowers[0].SciName, "Matricaria chamomilla");
+}
+
+TEST(ReadRecord, LeadingBlankShiftsEveryColumn) {
+    // Written by hand with the name in column 2: after trimming, "1" lands in the name field.
+    const TFlower f = ReadOne(MakeLine({{2, "Kamille"}, {31, "123"}, {61, "W"}}));
+    EXPECT_EQ(f.Name, "Kamille" + std::string(22, ' ') + "1");
+    EXPECT_EQ(f.InList, (std::array<bool, 3>{false, false, false}));
+    EXPECT_EQ(f.Colors, (Colors{}));
+}
+
+TEST(ReadRecord, TrimSetAtFieldEndsOnly) {
+    const TFlower f = ReadOne(MakeLine({{1, "\u00A0Wald\u2026Rebe\u200E"},
+                                        {41, "\u2007Rebe\u200F"},
+                                        {76, "\uFEFFClematis\u00A0vitalba\u2026"}}));
+    EXPECT_EQ(f.Name, "Wald\u2026Rebe");
+    EXPECT_EQ(f.SimpleName, "Rebe");
+    EXPECT_EQ(f.SciName, "Clematis\u00A0vitalba");
+}
+
+TEST(ReadRecord, ColumnsCountCodePointsTabsAndBadBytes) {
+    // "Löwenzahn" takes 10 bytes but 9 columns; a tab and each bad byte count one column.
+    const TFlower umlaut = ReadOne(MakeLine({{1, "Löwenzahn"}, {31, "1"}}));
+    EXPECT_TRUE(umlaut.InList[0]);
+
+    std::string bad = MakeLine({{1, "Ka#mille"}, {31, "1"}, {41, "X\tY"}});
+    bad.replace(bad.find('#'), 1, "\xFF");
+    const TFlower f = ReadOne(bad);
+    EXPECT_EQ(f.Name, "Ka\uFFFDmille");
+    EXPECT_TRUE(f.InList[0]);
+    EXPECT_EQ(f.SimpleName, "X\tY");
+
+    // A truncated two-byte sequence at the end of the name: one column, the next field in place.
+    std::string cut = MakeLine({{1, "Mohn#"}, {31, "12"}});
+    cut.replace(cut.find('#'), 1, "\xC3");
+    const TFlower g = ReadOne(cut);
+    EXPECT_EQ(g.Name, "Mohn\uFFFD");
+    EXPECT_EQ(g.InList, (std::array<bool, 3>{true, true, false}));
+}
+
+TEST(ReadRecord, ListMarks) {
+    const std::vector<std::pair<std::string, std::array<bool, 3>>> cases = {
+        {"123", {true, true, true}},   {" 23", {false, true, true}}, {"  3", {false, false, true}},
+        {"321", {false, true, false}}, {"1x3", {true, false, true}}, {"", {false, false, false}},
+    };
+    for (const auto& [marks, expected] : cases)
+        EXPECT_EQ(ReadOne(MakeLine({{1, "A"}, {31, marks}, {61, "-"}})).InList, expected)
+            << "marks \"" << marks << "\"";
+}
+
+TEST(ReadRecord, ScientificNameHybridAndSection) {
+    struct Case {
+        std::string sci, alt;
+        bool has;
+        std::string name;
+    };
+    const std::vector<Case> cases = {
+        {"Rosa × hybrida", "", false, ""},
+        {"×Chitalpa", "", false, ""},
+        {"Taraxacum sect. Ruderalia", "", false, ""},
+        {"Taraxacum Sect. Ruderalia", "", true, "Taraxacum Sect. Ruderalia"},
+        {"Taraxacum sect Ruderalia", "", true, "Taraxacum sect Ruderalia"},
+        {"Rosa canina", "Hunds-Rose × Kreuzung, sect. Caninae", true, "Rosa canina"},
+        {"", "", true, ""},
+    };
+    for (const Case& c : cases) {
+        const TFlower f = ReadOne(MakeLine({.name = "A", .sci = c.sci, .alt = c.alt}));
+        EXPECT_EQ(f.HasSciName, c.has) << c.sci;
+        EXPECT_EQ(f.SciName, c.name) << c.sci;
+    }
+}
+
+TEST(ReadRecord, ColourLetters) {
+    struct Case {
+        std::string field;
+        bool known;
+        Colors colors;
+    };
+    const std::vector<Case> cases = {
+        {"W", true, {true, false, false, false, false, false}},
+        {"w", true, {true, false, false, false, false, false}},
+        {"Gg", true, {false, true, false, false, false, false}},
+        {"B", true, {false, false, true, false, false, false}},
+        {"V", true, {false, false, false, true, false, false}},
+        {"b", true, {false, false, true, true, false, false}},
+        {"v", true, {false, false, true, true, false, false}},
+        {"R", true, {false, false, false, false, true, false}},
+        {"r", true, {false, false, false, false, true, false}},
+        {"P", true, {false, false, false, false, true, false}},
+        {"O", true, {false, false, false, false, false, true}},
+        {"op1Ä", true, {}},
+        {"    ", true, {}},
+        {"RGWV", true, {true, true, false, true, true, false}},
+        {"W-", true, {true, false, false, false, false, false}},
+        {"-WGB", false, {}},
+        {"-", false, {}},
+    };
+    for (const Case& c : cases) {
+        const TFlower f = ReadOne(MakeLine({{1, "A"}, {61, c.field}, {66, "0405"}}));
+        EXPECT_EQ(f.ColorsKnown, c.known) << "\"" << c.field << "\"";
+        EXPECT_EQ(f.Colors, c.colors) << "\"" << c.field << "\"";
+    }
+}
+
+TEST(ReadRecord, ColourFieldCutShortReadsAsBlanks) {
+    const TFlower endsBefore61 = ReadOne(MakeLine({{1, "A"}, {31, "123"}}));
+    EXPECT_TRUE(endsBefore61.ColorsKnown);
+    EXPECT_EQ(endsBefore61.Colors, (Colors{}));
+    const TFlower endsAt62 = ReadOne(MakeLine({{1, "A"}, {61, "Wb"}}));
+    EXPECT_EQ(endsAt62.Colors, (Colors{true, false, true, true, false, false}));
+}
+
+TEST(ReadRecord, BloomingPeriodsToSeasons) {
+    struct Case {
+        std::string first, second;
+        bool known;
+        Seasons seasons;
+    };
+    const std::vector<Case> cases = {
+        {"0509", "", true, {true, true, true, false}},
+        {"0112", "", true, {true, true, true, true}},
+        {"1012", "", true, {false, false, true, false}},
+        {"1202", "", true, {false, false, false, true}},
+        {"1103", "", true, {}},
+        {"0305", "0910", true, {true, false, true, false}},
+        {"", "0606", true, {false, true, false, false}},
+        {"1212", "0103", true, {true, false, false, true}},
+        {" 5 9", "", true, {true, true, true, false}},
+        {"0015", "", true, {true, true, true, true}},
+        {"", "", false, {}},
+    };
+    for (const Case& c : cases) {
+        const TFlower f =
+            ReadOne(MakeLine({.name = "A", .period1 = c.first, .period2 = c.second, .sci = "S"}));
+        EXPECT_EQ(f.SeasonKnown, c.known) << c.first << "/" << c.second;
+        EXPECT_EQ(f.Seasons, c.seasons) << c.first << "/" << c.second;
+    }
+}
+
+TEST(ReadRecord, AlternativeNames) {
+    struct Case {
+        std::string field;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {"-", {}},
+        {"A, -, B", {"A", "B"}},
+        {"-A, B", {"B"}},
+        {"A,B", {"A,B"}},
+        {"A,  B", {"A", " B"}},
+        {"A, , B", {"A", "", "B"}},
+        {"A, B, ", {"A", "B,"}},
+        {"Maßliebchen, Tausendschön", {"Maßliebchen", "Tausendschön"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadOne(MakeLine({.name = "A", .sci = "S", .alt = c.field})).AltNames, c.names)
+            << "\"" << c.field << "\"";
+}
+
+TEST(ReadRecord, LineOfExactly106CodePointsHasNoAlternativeNames) {
+    const std::string line = MakeLine({{1, "A"}, {76, "S"}, {106, "X"}});
+    ASSERT_EQ(DecodeUtf8Size(line), 106u);
+    EXPECT_TRUE(ReadOne(line).AltNames.empty());
+    EXPECT_THAT(ReadOne(line + "Y").AltNames, ElementsAre("XY"));
+}
+
+TEST(ReadRecord, LineEndingEarlyGivesEmptyFields) {
+    const TFlower f = ReadOne("Wiesen-Salbei");
+    EXPECT_EQ(f.Name, "Wiesen-Salbei");
+    EXPECT_EQ(f.SimpleName, "Wiesen-Salbei");
+    EXPECT_EQ(f.InList, (std::array<bool, 3>{}));
+    EXPECT_FALSE(f.SeasonKnown);
+    EXPECT_TRUE(f.HasSciName);
+    EXPECT_EQ(f.SciName, "");
+    EXPECT_TRUE(f.AltNames.empty());
+}
+
+TEST(ReadErrors, MissingFileNamesTheFile) {
+    TempDir dir;
+    TFlowers flowers(3);
+    const std::string path = (dir.path() / "Blumen.txt").string();
+    try {
+        ReadFlowersFrom(path, flowers);
+        FAIL() << "no error";
+    } catch (const CatalogueError& e) {
+        EXPECT_EQ(e.file(), path);
+        EXPECT_EQ(e.line(), 0);
+        EXPECT_THAT(e.what(), HasSubstr(path));
+        EXPECT_THAT(e.what(), HasSubstr("nicht gefunden"));
+    }
+    EXPECT_TRUE(flowers.empty());
+}
+
+TEST(ReadErrors, DirectoryInsteadOfFile) {
+    TempDir dir;
+    TFlowers flowers;
+    EXPECT_THROW(ReadFlowersFrom(dir.path().string(), flowers), CatalogueError);
+    EXPECT_TRUE(flowers.empty());
+}
+
+TEST(ReadErrors, MonthNotANumberStopsAtOnce) {
+    const std::string bad = MakeLine({.name = "Kaputt",
+                                      .lists = "1",
+                                      .simple = "K",
+                                      .colors = "R",
+                                      .period1 = "0406",
+                                      .period2 = "--09",
+                                      .sci = "Bad sci"});
+    TempDir dir;
+    const std::string path =
+        dir.Write("Blumen.txt", kKamille + "\r\n\r\n" + bad + "\r\n" + kLoewenzahn);
+    TFlowers flowers;
+    try {
+        ReadFlowersFrom(path, flowers);
+        FAIL() << "no error";
+    } catch (const CatalogueError& e) {
+        EXPECT_EQ(e.line(), 3);
+        EXPECT_EQ(e.column(), 71);
+        EXPECT_EQ(std::string(e.what()), path + ", Zeile 3, Spalte 71: Monat „--“ ist keine Zahl.");
+    }
+    // The record before stays; the failing one keeps what the steps before the fault set,
+    // including the seasons of its first period; nothing after it is read.
+    ASSERT_EQ(flowers.size(), 2u);
+    EXPECT_EQ(flowers[0], ReadOne(kKamille));
+    const TFlower& f = flowers[1];
+    EXPECT_EQ(f.Name, "Kaputt");
+    EXPECT_EQ(f.SimpleName, "K");
+    EXPECT_EQ(f.SciName, "Bad sci");
+    EXPECT_TRUE(f.InList[0]);
+    EXPECT_TRUE(f.Colors[Red]);
+    EXPECT_TRUE(f.SeasonKnown);
+    EXPECT_EQ(f.Seasons, (Seasons{true, true, false, false}));
+    EXPECT_TRUE(f.AltNames.empty());
+}
+
+TEST(ReadErrors, PeriodCutShortByTheEndOfTheLine) {
+    struct Case {
+        std::string line;
+        int column;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {MakeLine({{1, "A"}, {66, "05"}}), 68, "Monatsangabe fehlt, die Zeile endet vorher."},
+        {MakeLine({{1, "A"}, {66, "0"}}), 68, "Monatsangabe fehlt, die Zeile endet vorher."},
+        {MakeLine({{1, "A"}, {66, "0x09"}}), 66, "Monat „0x“ ist keine Zahl."},
+        {MakeLine({{1, "A"}, {66, "05\t9"}}), 68, "Monat „\t9“ ist keine Zahl."},
+        {MakeLine({{1, "A"}, {66, "5 09"}}), 66, "Monat „5 “ ist keine Zahl."},
+        // A line written with a leading blank: the column is counted as the file shows it.
+        {" " + MakeLine({{1, "A"}, {66, "ab12"}}), 67, "Monat „ab“ ist keine Zahl."},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        TFlowers flowers;
+        try {
+            ReadFlowersFrom(dir.Write("Blumen.txt", c.line), flowers);
+            ADD_FAILURE() << "no error for " << c.line;
+        } catch (const CatalogueError& e) {
+            EXPECT_EQ(e.line(), 1) << c.line;
+            EXPECT_EQ(e.column(), c.column) << c.line;
+            EXPECT_EQ(e.reason(), c.reason) << c.line;
+        }
+        EXPECT_EQ(flowers.size(), 1u);
+    }
+}
+
+TEST(ReadFlowers, ReadsBlumenTxtFromTheWorkingDirectory) {
+    TempDir dir;
+    dir.Write("Blumen.txt", kKamille + "\n" + kLoewenzahn + "\n");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    TFlowers flowers;
+    ReadFlowers(flowers);
+    EXPECT_EQ(flowers.size(), 2u);
+    std::filesystem::remove(dir.path() / "Blumen.txt");
+    try {
+        ReadFlowers(flowers);
+        ADD_FAILURE() << "no error";
+    } catch (const CatalogueError& e) {
+        EXPECT_EQ(e.file(), "Blumen.txt");
+        EXPECT_THAT(e.what(), HasSubstr("Blumen.txt: Die Datei wurde nicht gefunden."));
+    }
+    EXPECT_TRUE(flowers.empty());
+    std::filesystem::current_path(previous);
+}
+
+TEST(IsBlank, OnlyBlanksCount) {
+    EXPECT_TRUE(IsBlank(std::string_view("")));
+    EXPECT_TRUE(IsBlank(std::string_view("    ")));
+    EXPECT_FALSE(IsBlank(std::string_view(" \t ")));
+    EXPECT_FALSE(IsBlank(std::string_view("\xC2\xA0")));
+    EXPECT_FALSE(IsBlank(std::string_view("  x")));
+    EXPECT_TRUE(IsBlank(std::u32string_view(U"  ")));
+    EXPECT_FALSE(IsBlank(std::u32string_view(U" \u00A0")));
+}
