@@ -1,0 +1,257 @@
+// The catalogue tool petalix-katalog as its users run it: JSON output, the check report and the
+// exit codes.
+#include "catalogue/names.h"
+#include "support/record_line.h"
+#include "support/sample_catalogue.h"
+#include "support/temp_dir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+struct ToolRun {
+    int code = -1;
+    std::string out, err;
+};
+
+ToolRun Katalog(const QStringList& args, const std::filesystem::path& workdir) {
+    QProcess process;
+    process.setWorkingDirectory(QString::fromStdString(workdir.string()));
+    process.start(KATALOG_TOOL, args);
+    process.waitForFinished(30000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+std::vector<QJsonObject> JsonLines(const std::string& out) {
+    std::vector<QJsonObject> records;
+    for (const QByteArray& line : QByteArray::fromStdString(out).split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+        records.push_back(doc.object());
+    }
+    return records;
+}
+
+QJsonArray Bools(std::initializer_list<bool> values) {
+    QJsonArray array;
+    for (bool v : values)
+        array.append(v);
+    return array;
+}
+
+const std::string kKamille = MakeLine(Record{.name = "Echte Kamille",
+                                             .lists = "123",
+                                             .simple = "Kamille",
+                                             .colors = "Wg",
+                                             .period1 = "0509",
+                                             .sci = "Matricaria chamomilla",
+                                             .alt = "Feldkamille, Apothekerkamille"});
+const std::string kLoewenzahn = MakeLine({{1, "Gewöhnlicher Löwenzahn"},
+                                          {31, " 23"},
+                                          {61, "G"},
+                                          {66, "0305"},
+                                          {71, "0910"},
+                                          {76, "Taraxacum sect. Ruderalia"}});
+
+// A directory with a complete sample catalogue and every picture it needs.
+struct SampleDir {
+    TempDir dir;
+    std::string catalogue;
+    explicit SampleDir(const std::string& text = SampleCatalogue()) {
+        catalogue = dir.Write("Blumen.txt", text);
+        for (std::string name : SampleNames()) {
+            dir.Write(PictureFile(name, kPicColor), "jpg");
+            dir.Write(PictureFile(name, kPicGray), "jpg");
+        }
+        dir.Write(PictureFile(kTitlePicture, kPicColor), "jpg");
+        dir.Write(PictureFile(kTitlePicture, kPicGray), "jpg");
+    }
+};
+
+} // namespace
+
+TEST(KatalogJson, WorkedExampleFieldByField) {
+    TempDir dir;
+    dir.Write("Blumen.txt", kKamille + "\r\n\r\n" + kLoewenzahn + "\r\n");
+    const ToolRun run = Katalog({"--json"}, dir.path());
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto records = JsonLines(run.out);
+    ASSERT_EQ(records.size(), 2u);
+
+    const QJsonObject& k = records[0];
+    EXPECT_EQ(k.keys(),
+              (QStringList{"altNames", "colors", "colorsKnown", "forms", "hasSciName", "inList",
+                           "name", "pictures", "sciName", "seasonKnown", "seasons", "simpleName"}));
+    EXPECT_EQ(k["name"].toString(), "Echte Kamille");
+    EXPECT_EQ(k["simpleName"].toString(), "Kamille");
+    EXPECT_EQ(k["sciName"].toString(), "Matricaria chamomilla");
+    EXPECT_TRUE(k["hasSciName"].toBool());
+    EXPECT_TRUE(k["colorsKnown"].toBool());
+    EXPECT_TRUE(k["seasonKnown"].toBool());
+    EXPECT_EQ(k["inList"].toArray(), Bools({true, true, true}));
+    EXPECT_EQ(k["colors"].toArray(), Bools({true, true, false, false, false, false}));
+    EXPECT_EQ(k["seasons"].toArray(), Bools({true, true, true, false}));
+    EXPECT_EQ(k["altNames"].toArray(), (QJsonArray{"Feldkamille", "Apothekerkamille"}));
+    EXPECT_EQ(k["forms"].toObject(), (QJsonObject{{"long", "Echte Kamille"},
+                                                  {"short", " Kamille"},
+                                                  {"simple", "Kamille"},
+                                                  {"sci", "Matricaria chamomilla"}}));
+    EXPECT_EQ(k["pictures"].toObject(), (QJsonObject{{"color", "./pics/Echte_Kamille.jpg"},
+                                                     {"gray", "./pics/Echte_Kamille2.jpg"}}));
+
+    const QJsonObject& l = records[1];
+    EXPECT_EQ(l["name"].toString(), "Gewöhnlicher Löwenzahn");
+    EXPECT_EQ(l["simpleName"].toString(), "Gewöhnlicher Löwenzahn");
+    EXPECT_EQ(l["inList"].toArray(), Bools({false, true, true}));
+    EXPECT_EQ(l["colors"].toArray(), Bools({false, true, false, false, false, false}));
+    EXPECT_EQ(l["seasons"].toArray(), Bools({true, false, true, false}));
+    EXPECT_FALSE(l["hasSciName"].toBool());
+    EXPECT_EQ(l["sciName"].toString(), "");
+    EXPECT_EQ(l["altNames"].toArray(), QJsonArray{});
+    EXPECT_EQ(l["forms"].toObject()["short"].toString(), " Löwenzahn");
+    EXPECT_EQ(l["pictures"].toObject()["gray"].toString(), "./pics/Gewoehnlicher_Loewenzahn2.jpg");
+}
+
+TEST(KatalogJson, ReadingErrorPrintsRecordsSoFarAndExitsOne) {
+    TempDir dir;
+    const std::string bad = MakeLine({{1, "Kaputt"}, {31, "1"}, {61, "R"}, {66, "--09"}});
+    const std::string path = dir.Write("eigene.txt", kKamille + "\n" + bad + "\n" + kLoewenzahn);
+    const ToolRun run = Katalog({"--json", QString::fromStdString(path)}, dir.path());
+    EXPECT_EQ(run.code, 1);
+    const auto records = JsonLines(run.out);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1]["name"].toString(), "Kaputt");
+    EXPECT_TRUE(records[1]["seasonKnown"].toBool());
+    EXPECT_THAT(run.err, HasSubstr("eigene.txt, Zeile 2, Spalte 66: Monat „--“ ist keine Zahl."));
+}
+
+TEST(KatalogExitCodes, FileThatCannotBeRead) {
+    TempDir dir;
+    for (const QStringList& args : {QStringList{"--json"}, QStringList{}, QStringList{"fehlt.txt"},
+                                    QStringList{"--json", "fehlt.txt"}}) {
+        const ToolRun run = Katalog(args, dir.path());
+        EXPECT_EQ(run.code, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(run.out, "");
+        EXPECT_THAT(run.err, HasSubstr("Die Datei wurde nicht gefunden."));
+    }
+    EXPECT_EQ(Katalog({"--unsinn"}, dir.path()).code, 2);
+}
+
+TEST(KatalogCheck, CompleteCatalogueHasNoProblem) {
+    SampleDir sample;
+    const ToolRun run = Katalog({}, sample.dir.path());
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("90 Blumen gelesen."));
+    EXPECT_THAT(run.out, HasSubstr("20 Blumen: 20 Blumen (erwartet 20)"));
+    EXPECT_THAT(run.out, HasSubstr("Alle Blumen (90): 90 Blumen (erwartet 90)"));
+    EXPECT_THAT(run.out, HasSubstr("Ergebnis: keine Probleme gefunden."));
+    EXPECT_THAT(run.out, Not(HasSubstr("PROBLEM")));
+}
+
+TEST(KatalogCheck, FindsEachKindOfProblem) {
+    struct Case {
+        const char* what;
+        int line;             // sample line to change (0-based), or -1 to add
+        std::string text;     // its new text
+        std::string expected; // in the report
+    };
+    const std::vector<Case> cases = {
+        {"list counts", 5,
+         MakeLine(Record{.name = "Testblume 06",
+                         .lists = " 23",
+                         .colors = "W",
+                         .period1 = "0405",
+                         .sci = "Flora testii06"}),
+         "PROBLEM: 20 Blumen: 19 Blumen (erwartet 20)"},
+        {"name collision in simple form", 7,
+         MakeLine(
+             Record{.name = "Blume 01", .colors = "W", .period1 = "0405", .sci = "Flora testii08"}),
+         "PROBLEM: Namensform „simple“: „Blume 01“ bei Zeile 1 (Testblume 01), Zeile 8 (Blume 01)"},
+        {"line ends early", 2, "Testblume 03                  123",
+         "PROBLEM: Zeile 3 (Testblume 03): endet in Spalte 33, vor dem wissenschaftlichen Namen"},
+        {"empty alternative name", 3,
+         MakeLine(Record{.name = "Testblume 04",
+                         .colors = "W",
+                         .period1 = "0405",
+                         .sci = "Flora testii04",
+                         .alt = "A, , B"}),
+         "PROBLEM: Zeile 4 (Testblume 04): leerer Alternativname"},
+        {"missing picture", -1,
+         MakeLine(Record{.name = "Große Überraschung",
+                         .lists = "  3",
+                         .colors = "W",
+                         .period1 = "0405",
+                         .sci = "Flora nova"}),
+         "PROBLEM: Zeile 91 (Große Überraschung): ./pics/Grosse_Überraschung2.jpg fehlt"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = SampleCatalogueLines();
+        if (c.line < 0)
+            lines.push_back(c.text);
+        else
+            lines[c.line] = c.text;
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        SampleDir sample(text);
+        const ToolRun run = Katalog({"Blumen.txt"}, sample.dir.path());
+        EXPECT_EQ(run.code, 1) << c.what;
+        EXPECT_THAT(run.out, HasSubstr(c.expected)) << c.what << "\n" << run.out;
+    }
+}
+
+TEST(KatalogCheck, KindsWithTooFewFlowers) {
+    // Only the first five flowers state their colours: kind 4 cannot offer six choices, and the
+    // name lists of kind 7 lack scientific names.
+    std::vector<std::string> lines = SampleCatalogueLines();
+    for (size_t i = 5; i < lines.size(); ++i)
+        lines[i] = MakeLine(Record{.name = SampleNames()[i],
+                                   .lists = i < 20   ? "123"
+                                            : i < 50 ? " 23"
+                                                     : "  3",
+                                   .colors = "-",
+                                   .period1 = "0405",
+                                   .sci = "Flora × hybrida",
+                                   .alt = "Andere " + std::to_string(i)});
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    SampleDir sample(text);
+    const ToolRun run = Katalog({}, sample.dir.path());
+    EXPECT_EQ(run.code, 1);
+    EXPECT_THAT(run.out, HasSubstr("4 Blütenfarben (Blumen): 5 / 5 / 5"));
+    EXPECT_THAT(
+        run.out,
+        HasSubstr("PROBLEM: 4 Blütenfarben (Blumen), 20 Blumen: nur 5 Blumen für 6 Antwortbilder"));
+    EXPECT_THAT(run.out,
+                HasSubstr("PROBLEM: 7 Systematik (wissenschaftlich), Alle Blumen (90): nur "
+                          "5 Blumen für die Auswahlliste von 10 Namen"));
+    EXPECT_THAT(run.out, Not(HasSubstr("PROBLEM: 1 ")));
+}
+
+TEST(KatalogCheck, UnreadableCatalogueExitsTwo) {
+    std::vector<std::string> lines = SampleCatalogueLines();
+    lines[40] = MakeLine({{1, "Testblume 41"}, {66, "xx05"}});
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    SampleDir sample(text);
+    const ToolRun run = Katalog({}, sample.dir.path());
+    EXPECT_EQ(run.code, 2);
+    EXPECT_THAT(run.err, HasSubstr("Blumen.txt, Zeile 41, Spalte 66: Monat „xx“ ist keine Zahl."));
+}

@@ -1,0 +1,185 @@
+#include "check.h"
+
+#include "catalogue/names.h"
+#include "catalogue/reader.h"
+#include "quiz/eligibility.h"
+#include "quiz/kinds.h"
+
+#include <filesystem>
+#include <iomanip>
+#include <map>
+#include <sstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Report {
+    std::ostream& out;
+    int problems = 0;
+
+    void Heading(const std::string& text) { out << "\n" << text << "\n"; }
+    void Problem(const std::string& text) {
+        ++problems;
+        out << "  PROBLEM: " << text << "\n";
+    }
+    void Fine(const std::string& text) { out << "  " << text << "\n"; }
+};
+
+std::string Quoted(const std::string& text) {
+    return "„" + text + "“";
+}
+
+std::string Flowers(int n) {
+    return std::to_string(n) + (n == 1 ? " Blume" : " Blumen");
+}
+
+std::string RecordRef(const TFlowers& flowers, const std::vector<RecordLine>& lines, size_t i) {
+    return "Zeile " + std::to_string(lines[i].line) + " (" + flowers[i].Name + ")";
+}
+
+void CheckLists(const TFlowers& flowers, Report& report) {
+    report.Heading("Blumenlisten:");
+    for (int list = 0; list < kListCount; ++list) {
+        int count = 0;
+        for (const TFlower& f : flowers)
+            count += f.InList[list] ? 1 : 0;
+        const FlowerList& info = kFlowerLists[list];
+        std::ostringstream line;
+        line << std::string(info.menuCaption) << ": " << Flowers(count) << " (erwartet "
+             << info.greatestTotal << ")";
+        if (count == info.greatestTotal)
+            report.Fine(line.str());
+        else
+            report.Problem(line.str());
+    }
+}
+
+void CheckKinds(const TFlowers& flowers, Report& report) {
+    report.Heading("Quizarten (geeignete Blumen je Liste 20 / 50 / alle):");
+    for (int quiz = 1; quiz <= kQuizKindCount; ++quiz) {
+        std::ostringstream line;
+        line << quiz << " " << std::string(QuizKindOf(quiz).title) << ":";
+        std::vector<std::string> faults;
+        for (int list = 0; list < kListCount; ++list) {
+            const int questions = CountForQuestion(flowers, quiz, list);
+            line << (list ? " / " : " ") << questions;
+            const std::string listName(kFlowerLists[list].menuCaption);
+            if (questions == 0)
+                faults.push_back(listName +
+                                 ": keine Blume geeignet, die Quizart ist nicht spielbar");
+            if (UsesNameList(quiz)) {
+                const int names = CountForNameList(flowers, quiz, list);
+                if (names < kNameListSize)
+                    faults.push_back(listName + ": nur " + Flowers(names) +
+                                     " für die Auswahlliste von " + std::to_string(kNameListSize) +
+                                     " Namen");
+            }
+            if (UsesSixChoices(quiz)) {
+                const int choices = CountForSixChoices(flowers, quiz, list);
+                if (choices < kChoiceCount)
+                    faults.push_back(listName + ": nur " + Flowers(choices) + " für " +
+                                     std::to_string(kChoiceCount) + " Antwortbilder");
+            }
+        }
+        report.Fine(line.str());
+        for (const std::string& fault : faults)
+            report.Problem(std::to_string(quiz) + " " + std::string(QuizKindOf(quiz).title) + ", " +
+                           fault);
+    }
+}
+
+void CheckNameCollisions(const TFlowers& flowers, const std::vector<RecordLine>& lines,
+                         Report& report) {
+    report.Heading("Gleiche Namen in einer Namensform:");
+    const int before = report.problems;
+    for (std::string_view form : {kFormLong, kFormShort, kFormSimple, kFormSci}) {
+        std::map<std::string, std::vector<size_t>> byName;
+        for (size_t i = 0; i < flowers.size(); ++i) {
+            if (form == kFormSci && !flowers[i].HasSciName)
+                continue;
+            byName[FlowerName(flowers[i], form)].push_back(i);
+        }
+        for (const auto& [name, indexes] : byName) {
+            if (indexes.size() < 2)
+                continue;
+            std::string text =
+                "Namensform " + Quoted(std::string(form)) + ": " + Quoted(name) + " bei";
+            for (size_t k = 0; k < indexes.size(); ++k)
+                text += (k ? ", " : " ") + RecordRef(flowers, lines, indexes[k]);
+            report.Problem(text);
+        }
+    }
+    if (report.problems == before)
+        report.Fine("keine");
+}
+
+void CheckIncompleteRecords(const TFlowers& flowers, const std::vector<RecordLine>& lines,
+                            Report& report) {
+    report.Heading("Unvollständige Einträge:");
+    const int before = report.problems;
+    for (size_t i = 0; i < flowers.size(); ++i) {
+        const TFlower& f = flowers[i];
+        if (lines[i].length < columns::kSciFirst)
+            report.Problem(RecordRef(flowers, lines, i) + ": endet in Spalte " +
+                           std::to_string(lines[i].length) +
+                           ", vor dem wissenschaftlichen Namen (Spalte " +
+                           std::to_string(columns::kSciFirst) + ")");
+        else if (f.HasSciName && f.SciName.empty())
+            report.Problem(RecordRef(flowers, lines, i) + ": wissenschaftlicher Name fehlt");
+        for (const std::string& alt : f.AltNames)
+            if (alt.empty())
+                report.Problem(RecordRef(flowers, lines, i) + ": leerer Alternativname");
+    }
+    if (report.problems == before)
+        report.Fine("keine");
+}
+
+void CheckPictures(const TFlowers& flowers, const std::vector<RecordLine>& lines,
+                   const fs::path& base, Report& report) {
+    report.Heading("Fehlende Bilder (im Ordner pics neben dem Katalog):");
+    const int before = report.problems;
+    auto check = [&](const std::string& name, const std::string& who) {
+        for (std::string_view type : {kPicColor, kPicGray}) {
+            const std::string file = PictureFile(name, type);
+            if (!fs::is_regular_file(base / fs::path(file)))
+                report.Problem(who + ": " + file + " fehlt");
+        }
+    };
+    check(std::string(kTitlePicture), "Titelbild");
+    for (size_t i = 0; i < flowers.size(); ++i)
+        check(flowers[i].Name, RecordRef(flowers, lines, i));
+    if (report.problems == before)
+        report.Fine("keine");
+}
+
+} // namespace
+
+int CheckCatalogue(const std::string& path, std::ostream& out, std::ostream& err) {
+    TFlowers flowers;
+    std::vector<RecordLine> lines;
+    try {
+        ReadFlowersFrom(path, flowers, &lines);
+    } catch (const CatalogueError& e) {
+        err << "petalix-katalog: Der Katalog kann nicht gelesen werden.\n" << e.what() << "\n";
+        return 2;
+    }
+
+    Report report{out};
+    out << "Katalog: " << path << "\n"
+        << Flowers(static_cast<int>(flowers.size())) << " gelesen.\n";
+    CheckLists(flowers, report);
+    CheckKinds(flowers, report);
+    CheckNameCollisions(flowers, lines, report);
+    CheckIncompleteRecords(flowers, lines, report);
+    CheckPictures(flowers, lines, fs::path(path).parent_path(), report);
+
+    if (report.problems == 0) {
+        out << "\nErgebnis: keine Probleme gefunden.\n";
+        return 0;
+    }
+    out << "\nErgebnis: " << report.problems
+        << (report.problems == 1 ? " Problem gefunden.\n" : " Probleme gefunden.\n");
+    return 1;
+}

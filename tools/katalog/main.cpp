@@ -1,0 +1,65 @@
+// petalix-katalog: checks the quiz's catalogue file for the people who edit it, or prints it as
+// JSON Lines.
+#include "check.h"
+#include "json.h"
+
+#include "catalogue/reader.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Aufruf: petalix-katalog [--json] [DATEI]\n"
+    "  DATEI   Katalogdatei, Vorgabe: Blumen.txt im Arbeitsverzeichnis\n"
+    "  --json  jeden Eintrag als JSON-Objekt ausgeben, eine Zeile je Eintrag\n"
+    "Ohne --json wird der Katalog geprüft und ein Bericht ausgegeben.\n"
+    "Rückgabewert: 0 in Ordnung, 1 Probleme (bzw. Lesefehler bei --json), 2 Datei nicht lesbar.\n";
+
+int PrintJson(const std::string& path) {
+    TFlowers flowers;
+    int code = 0;
+    std::string message;
+    try {
+        ReadFlowersFrom(path, flowers);
+    } catch (const CatalogueError& e) {
+        message = e.what();
+        code = e.line() == 0 ? 2 : 1;
+    }
+    for (const TFlower& flower : flowers) {
+        const QByteArray line = FlowerJson(flower);
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+        std::fputc('\n', stdout);
+    }
+    std::fflush(stdout);
+    if (code != 0)
+        std::cerr << "petalix-katalog: " << message << "\n";
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    bool json = false;
+    std::string path;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--json" && !json) {
+            json = true;
+        } else if (arg == "-h" || arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else if (path.empty() && (arg == "-" || arg.empty() || arg[0] != '-')) {
+            path = arg;
+        } else {
+            std::cerr << "petalix-katalog: unbekannte Angabe „" << arg << "“\n" << kUsage;
+            return 2;
+        }
+    }
+    if (path.empty())
+        path = kCatalogueFile;
+    return json ? PrintJson(path) : CheckCatalogue(path, std::cout, std::cerr);
+}
