@@ -49,3 +49,31 @@ std::string SampleCatalogue(int count) {
         text += line + "\n";
     return text;
 }
+
+#include "catalogue/reader.h"
+#include "catalogue/utf8.h"
+
+TFlowers SampleFlowers(int count) {
+    TFlowers flowers;
+    for (const std::string& line : SampleCatalogueLines(count)) {
+        flowers.emplace_back();
+        ParseRecord(Trim(DecodeUtf8(line)), flowers.back());
+    }
+    return flowers;
+}
+
+TFlower MakeFlower(std::string name, std::string lists) {
+    TFlower f;
+    f.Name = name;
+    f.SimpleName = name;
+    for (size_t j = 0; j < 3 && j < lists.size(); ++j)
+        f.InList[j] = lists[j] == static_cast<char>('1' + j);
+    f.ColorsKnown = true;
+    f.Colors[0] = true;
+    f.SeasonKnown = true;
+    f.Seasons[0] = true;
+    f.HasSciName = true;
+    f.SciName = "Sci " + name;
+    f.AltNames = {"Alt " + name};
+    return f;
+}

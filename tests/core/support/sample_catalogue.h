@@ -11,3 +11,11 @@ std::string SampleCatalogue(int count = 90);
 
 // Names of the sample flowers, in catalogue order.
 std::vector<std::string> SampleNames(int count = 90);
+
+#include "catalogue/flower.h"
+
+// The sample catalogue as read by the reader.
+TFlowers SampleFlowers(int count = 90);
+
+// A flower made in code: lists as in the catalogue's columns 31–33 ("123", " 23", "  3").
+TFlower MakeFlower(std::string name, std::string lists = "123");

@@ -1,0 +1,109 @@
+#include "quiz/choices.h"
+
+#include "catalogue/names.h"
+#include "quiz/eligibility.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+// Draws over the whole catalogue until a flower passes `accept`; flowers that fail are rejected,
+// not skipped over.
+template <typename Accept>
+int DrawUntil(const TFlowers& flowers, RandomSource& random, Accept accept) {
+    int flower;
+    do {
+        flower = random.Random(static_cast<int>(flowers.size()));
+    } while (!accept(flower));
+    return flower;
+}
+
+template <typename Container> bool Holds(const Container& placed, size_t count, int flower) {
+    return std::find(placed.begin(), placed.begin() + static_cast<long>(count), flower) !=
+           placed.begin() + static_cast<long>(count);
+}
+
+} // namespace
+
+std::vector<std::string> NameListEntries(const TFlowers& flowers, std::string_view nameForm,
+                                         int quiz, int flowerList, int askedFlower,
+                                         RandomSource& random) {
+    int others = 0;
+    for (size_t i = 0; i < flowers.size(); ++i)
+        if (static_cast<int>(i) != askedFlower &&
+            QualifiesForNameList(flowers[i], quiz, flowerList))
+            ++others;
+    const size_t count = static_cast<size_t>(std::min(kNameListSize - 1, others)) + 1;
+
+    std::vector<int> placed{askedFlower};
+    std::vector<std::string> names{
+        FlowerName(flowers.at(static_cast<size_t>(askedFlower)), nameForm)};
+    while (placed.size() < count) {
+        const int flower = DrawUntil(flowers, random, [&](int f) {
+            return QualifiesForNameList(flowers[static_cast<size_t>(f)], quiz, flowerList) &&
+                   !Holds(placed, placed.size(), f);
+        });
+        placed.push_back(flower);
+        names.push_back(FlowerName(flowers[static_cast<size_t>(flower)], nameForm));
+    }
+
+    // Exchange sort in plain byte order (std::string compares its bytes as unsigned values).
+    for (size_t i = 0; i + 1 < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j)
+            if (names[j] < names[i])
+                std::swap(names[i], names[j]);
+
+    std::vector<std::string> entries;
+    for (std::string& name : names)
+        if (entries.empty() || name != entries.back())
+            entries.push_back(std::move(name));
+    return entries;
+}
+
+std::array<int, 6> PickSixChoices(const TFlowers& flowers, int quiz, int flowerList,
+                                  int fixedFlower, RandomSource& random) {
+    const bool fixed = fixedFlower != -1;
+    int available = 0;
+    for (size_t i = 0; i < flowers.size(); ++i)
+        if (static_cast<int>(i) != fixedFlower &&
+            QualifiesForSixChoices(flowers[i], quiz, flowerList))
+            ++available;
+    if (available < kChoiceCount - (fixed ? 1 : 0))
+        throw std::runtime_error("Die Blumenliste enthält zu wenige passende Blumen für sechs "
+                                 "Antworten.");
+
+    std::array<int, 6> choices;
+    choices.fill(-1);
+    for (size_t place = 0; place < choices.size(); ++place) {
+        if (place == 0 && fixed) {
+            choices[0] = fixedFlower;
+            continue;
+        }
+        choices[place] = DrawUntil(flowers, random, [&](int f) {
+            return QualifiesForSixChoices(flowers[static_cast<size_t>(f)], quiz, flowerList) &&
+                   !Holds(choices, place, f);
+        });
+    }
+
+    if (fixed) {
+        // Mix the first five places only: place 5 keeps the flower drawn for it.
+        for (int exchange = 0; exchange < 50; ++exchange) {
+            int a, b;
+            do {
+                a = random.Random(5);
+                b = random.Random(5);
+            } while (a == b);
+            std::swap(choices[static_cast<size_t>(a)], choices[static_cast<size_t>(b)]);
+        }
+    }
+    return choices;
+}
+
+std::string ChoiceCaption(const TFlower& flower, std::string_view nameForm, bool namesWanted,
+                          int place) {
+    if (namesWanted)
+        return " " + FlowerName(flower, nameForm);
+    return " Blume " + std::to_string(place + 1);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "quiz/random.h"
+
+#include "catalogue/flower.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The names offered in the drop-down list of kinds 1 and 7: the asked flower's name and up to nine
+// names of other flowers of the list (kind 7: with a scientific name), in the given name form,
+// sorted by plain byte order, names that two flowers share listed once. When the list holds fewer
+// than ten such flowers, the names of those that exist are offered.
+std::vector<std::string> NameListEntries(const TFlowers& flowers, std::string_view nameForm,
+                                         int quiz, int flowerList, int askedFlower,
+                                         RandomSource& random);
+
+// The six flowers of a question answered among six (kinds 2, 4 and 6). A fixed flower (not -1)
+// ends in one of places 0 to 4, never in place 5; without one the places keep the order of the
+// draws. Throws std::runtime_error when the list holds too few flowers to draw from.
+std::array<int, 6> PickSixChoices(const TFlowers& flowers, int quiz, int flowerList,
+                                  int fixedFlower, RandomSource& random);
+
+// Caption of the check box at `place` (0 to 5): " " + the flower's name in the name form, or
+// " Blume 1" … " Blume 6" when no names are wanted.
+std::string ChoiceCaption(const TFlower& flower, std::string_view nameForm, bool namesWanted,
+                          int place);

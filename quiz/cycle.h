@@ -1,0 +1,49 @@
+#pragma once
+
+#include "quiz/random.h"
+#include "quiz/state.h"
+
+#include <optional>
+#include <string>
+
+// The question cycle, as decisions over the quiz state; the windows show what it decides.
+
+// Name form of a run from the two name options.
+std::string NameFormFor(bool simpleNamesTicked, bool shortNamesTicked);
+
+// Number of questions of a run: the list's greatest total, lowered by the list's flowers that
+// lack what the kind asks about, capped by the wanted number and by the flowers that really
+// qualify, so that every draw of the run finds a flower.
+int RunTotal(const TFlowers& flowers, int quiz, int flowerList, int questionsWanted);
+
+// Why a run of this kind cannot start in this list (German, for a message box), or nothing when
+// it can: no flower qualifies, or fewer than six for the kinds that offer six choices.
+std::optional<std::string> RunRefusal(const TFlowers& flowers, int quiz, int flowerList);
+
+// Starts a run: total, name form, counters and asked flags. Returns the refusal and leaves the
+// state untouched when the run cannot start.
+std::optional<std::string> StartRun(QuizState& state, bool simpleNamesTicked,
+                                    bool shortNamesTicked);
+
+// Raises the question counter and draws the flower of the new question among those not asked
+// yet (iFlower, aAsked). Throws std::runtime_error when no flower is left to draw.
+void DrawQuestion(QuizState& state, RandomSource& random);
+
+// The kind-specific draws made while a question is presented.
+int DrawColor(RandomSource& random);  // kind 4: colour index 0 to 5
+int DrawSeason(RandomSource& random); // kind 6: winter weighs 1/10, the others 3/10
+int DrawAltName(const TFlower& flower, RandomSource& random); // kind 8
+
+// "Frage 3/20."
+std::string CounterText(int question, int total);
+
+// The colour word of kind 4's question: " weiße", " gelbe", …, " orange".
+std::string ColorWord(int color);
+
+// Texts of a question: the question field of the main window and, for the kinds answered among
+// six flowers, the question line of the six-picture window.
+struct QuestionTexts {
+    std::string question;
+    std::string sixWindowQuestion;
+};
+QuestionTexts QuestionTextsFor(const QuizState& state);

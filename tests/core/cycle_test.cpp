@@ -1,0 +1,199 @@
+// Starting a run and drawing the questions of a run.
+#include "quiz/cycle.h"
+#include "quiz/kinds.h"
+#include "support/sample_catalogue.h"
+#include "support/scripted_random.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using ::testing::HasSubstr;
+
+TEST(RunStart, NameFormFromTheTwoOptions) {
+    EXPECT_EQ(NameFormFor(true, true), "simple");
+    EXPECT_EQ(NameFormFor(true, false), "simple");
+    EXPECT_EQ(NameFormFor(false, true), "short");
+    EXPECT_EQ(NameFormFor(false, false), "long");
+}
+
+TEST(RunStart, TotalFromListKindAndWantedNumber) {
+    TFlowers flowers = SampleFlowers();
+    flowers[3].ColorsKnown = false;
+    flowers[11].ColorsKnown = false;
+    flowers[30].SeasonKnown = false;
+    flowers[60].HasSciName = false;
+    flowers[0].AltNames.clear();
+    struct Case {
+        int quiz, list, wanted, total;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, 20, 20}, {3, 0, 20, 18}, {4, 0, 20, 18}, {5, 0, 20, 20},
+        {3, 1, 50, 48}, {6, 1, 50, 49}, {7, 2, 90, 89}, {7, 1, 90, 50},
+        {8, 0, 20, 19}, {1, 1, 5, 5},   {1, 0, 30, 20}, {2, 2, 100, 90},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RunTotal(flowers, c.quiz, c.list, c.wanted), c.total)
+            << "kind " << c.quiz << " list " << c.list << " wanted " << c.wanted;
+}
+
+TEST(RunStart, TotalIsBoundByTheFlowersThatQualify) {
+    // Seven flowers in the 20-list: a run cannot ask more than seven questions.
+    const TFlowers flowers = SampleFlowers(7);
+    EXPECT_EQ(RunTotal(flowers, 1, 0, 20), 7);
+    TFlowers three = SampleFlowers(3);
+    three[1].AltNames.clear();
+    EXPECT_EQ(RunTotal(three, 8, 0, 20), 2);
+}
+
+TEST(RunStart, RefusedWhenTheListCannotCarryTheKind) {
+    const TFlowers empty;
+    for (int quiz = 1; quiz <= 8; ++quiz) {
+        const auto refusal = RunRefusal(empty, quiz, 0);
+        ASSERT_TRUE(refusal.has_value()) << quiz;
+        EXPECT_THAT(*refusal, HasSubstr("keine Blume"));
+        EXPECT_THAT(*refusal, HasSubstr("„20 Blumen“"));
+    }
+    const TFlowers five = SampleFlowers(5);
+    EXPECT_EQ(RunRefusal(five, 1, 0), std::nullopt);
+    EXPECT_EQ(RunRefusal(five, 3, 0), std::nullopt);
+    for (int quiz : {2, 4, 6}) {
+        const auto refusal = RunRefusal(five, quiz, 0);
+        ASSERT_TRUE(refusal.has_value()) << quiz;
+        EXPECT_THAT(*refusal, HasSubstr("bietet nur 5"));
+    }
+    TFlowers six = SampleFlowers(6);
+    six[2].ColorsKnown = false;
+    EXPECT_EQ(RunRefusal(six, 2, 0), std::nullopt);
+    EXPECT_TRUE(RunRefusal(six, 4, 0).has_value());
+    EXPECT_EQ(RunRefusal(six, 6, 0), std::nullopt);
+}
+
+TEST(RunStart, ResetsCountersOrLeavesTheStateWhenRefused) {
+    QuizState state;
+    state.aFlowers = SampleFlowers();
+    state.ResetToDefaults();
+    state.iQuiz = 3;
+    state.iQuestion = 7;
+    state.iCorrect = 4;
+    state.aAsked[5] = true;
+    ASSERT_EQ(StartRun(state, false, true), std::nullopt);
+    EXPECT_EQ(state.iQuestionsTotal, 20);
+    EXPECT_EQ(state.sNameForm, "short");
+    EXPECT_EQ(state.iQuestion, 0);
+    EXPECT_EQ(state.iCorrect, 0);
+    EXPECT_EQ(state.aAsked, std::vector<bool>(90, false));
+
+    QuizState small;
+    small.aFlowers = SampleFlowers(4);
+    small.ResetToDefaults();
+    small.iQuiz = 2;
+    small.iQuestion = 3;
+    small.sNameForm = "long";
+    EXPECT_TRUE(StartRun(small, true, true).has_value());
+    EXPECT_EQ(small.iQuestion, 3);
+    EXPECT_EQ(small.sNameForm, "long");
+}
+
+TEST(DrawQuestion, RejectsAskedForeignAndUnfitFlowersInThisOrder) {
+    QuizState state;
+    state.aFlowers = SampleFlowers(60);
+    state.ResetToDefaults();
+    state.iQuiz = 5;
+    state.aFlowers[4].SeasonKnown = false;
+    state.aAsked[2] = true;
+    state.iQuestion = 1;
+    // 2 was asked, 55 is not in the 20-list, 4 has no season: the draw lands on 9.
+    ScriptedRandom random{2, 55, 4, 9};
+    DrawQuestion(state, random);
+    EXPECT_EQ(state.iQuestion, 2);
+    EXPECT_EQ(state.iFlower, 9);
+    EXPECT_TRUE(state.aAsked[9]);
+    EXPECT_EQ(random.Ranges(), (std::vector<int>{60, 60, 60, 60}));
+}
+
+TEST(DrawQuestion, WholeRunNeverRepeatsAFlowerAndStopsInsteadOfHanging) {
+    for (int list = 0; list < 3; ++list) {
+        QuizState state;
+        state.aFlowers = SampleFlowers();
+        state.ResetToDefaults();
+        state.iFlowerList = list;
+        state.iQuestionsWanted = 90;
+        ASSERT_EQ(StartRun(state, true, true), std::nullopt);
+        TwisterRandom random(1234 + static_cast<unsigned>(list));
+        std::set<int> drawn;
+        for (int q = 0; q < state.iQuestionsTotal; ++q) {
+            DrawQuestion(state, random);
+            EXPECT_TRUE(state.aFlowers[static_cast<size_t>(state.iFlower)].InList[list]);
+            EXPECT_TRUE(drawn.insert(state.iFlower).second) << "flower drawn twice";
+        }
+        EXPECT_EQ(static_cast<int>(drawn.size()), kFlowerLists[list].greatestTotal);
+        EXPECT_THROW(DrawQuestion(state, random), std::runtime_error);
+        EXPECT_EQ(state.iQuestion, state.iQuestionsTotal);
+    }
+}
+
+TEST(DrawQuestion, KindDraws) {
+    const std::vector<std::pair<int, int>> seasons = {{0, 0}, {2, 0}, {3, 1}, {5, 1},
+                                                      {6, 2}, {8, 2}, {9, 3}};
+    for (const auto& [draw, season] : seasons) {
+        ScriptedRandom random{draw};
+        EXPECT_EQ(DrawSeason(random), season) << draw;
+        EXPECT_EQ(random.Ranges(), std::vector<int>{10});
+    }
+    ScriptedRandom random{5, 2};
+    EXPECT_EQ(DrawColor(random), 5);
+    TFlower flower = MakeFlower("A");
+    flower.AltNames = {"x", "y", "z"};
+    EXPECT_EQ(DrawAltName(flower, random), 2);
+    EXPECT_EQ(random.Ranges(), (std::vector<int>{6, 3}));
+}
+
+TEST(QuestionTexts, CounterAndColourWords) {
+    EXPECT_EQ(CounterText(3, 20), "Frage 3/20.");
+    EXPECT_EQ(CounterText(1, 18), "Frage 1/18.");
+    const std::vector<std::string> words = {" weiße",    " gelbe", " blaue",
+                                            " violette", " rote",  " orange"};
+    for (int color = 0; color < 6; ++color)
+        EXPECT_EQ(ColorWord(color), words[static_cast<size_t>(color)]);
+}
+
+TEST(QuestionTexts, EachKind) {
+    QuizState s;
+    s.aFlowers = {MakeFlower("Echte Kamille")};
+    s.aFlowers[0].SimpleName = "Kamille";
+    s.aFlowers[0].AltNames = {"Feldkamille", "Apothekerkamille"};
+    s.iFlower = 0;
+    s.sNameForm = "short";
+    struct Case {
+        int quiz, color, season;
+        std::string question, label;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, 0, "Wie heißt die Blume auf dem Bild?", ""},
+        {2, 0, 0, "Welche der Blumen auf den 6 Bildern heißt \" Kamille\"?",
+         "Welche dieser Blumen heißt \" Kamille\"?"},
+        {3, 0, 0, "Welche Farbe haben die Blüten der Blume \"Echte Kamille\"?", ""},
+        {4, 3, 0, "Welche der 6 angegebenen Blumen hat  violette Blüten?",
+         "Welche dieser Blumen hat  violette Blüten?"},
+        {4, 5, 0, "Welche der 6 angegebenen Blumen hat  orange Blüten?",
+         "Welche dieser Blumen hat  orange Blüten?"},
+        {5, 0, 0, "In welcher Jahreszeit blüht die Blume \"Echte Kamille\"?", ""},
+        {6, 0, 3, "Welche der 6 angegebenen Blumen blühen im Winter?",
+         "Welche dieser Blumen blühen im Winter?"},
+        {7, 0, 0, "Wie lautet der wissenschaftliche Name der Blume \"Echte Kamille\"?", ""},
+    };
+    for (const Case& c : cases) {
+        s.iQuiz = c.quiz;
+        s.iColor = c.color;
+        s.iSeason = c.season;
+        const QuestionTexts texts = QuestionTextsFor(s);
+        EXPECT_EQ(texts.question, c.question) << c.quiz;
+        EXPECT_EQ(texts.sixWindowQuestion, c.label) << c.quiz;
+    }
+    s.iQuiz = 8;
+    s.iAltName = 1;
+    EXPECT_EQ(QuestionTextsFor(s).question,
+              "Welche Blume bezeichnet man auch als \"Apothekerkamille\"?");
+}
