@@ -1,0 +1,83 @@
+// The work of one question: the engine's draws and decoding the six pictures it shows.
+#include "quiz/choices.h"
+#include "quiz/cycle.h"
+#include "support/sample_catalogue.h"
+#include "support/temp_dir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+// Six photo-like 200 × 150 JPEGs (gradients and noise, so the decoder has real work).
+std::vector<std::string> WritePictures(const TempDir& dir) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 6; ++i) {
+        QImage image(200, 150, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(
+                    x, y, qRgb((x * 7 + i * 40) % 256, (y * 5 + x) % 256, (x * y + i * 13) % 256));
+        const std::string path = (dir.path() / ("bild" + std::to_string(i) + ".jpg")).string();
+        image.save(QString::fromStdString(path), "JPEG", 85);
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+} // namespace
+
+static void DecodeSixPictures(benchmark::State& state) {
+    TempDir dir;
+    const std::vector<std::string> paths = WritePictures(dir);
+    for (auto _ : state) {
+        for (const std::string& path : paths) {
+            QImage image(QString::fromStdString(path));
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    }
+}
+BENCHMARK(DecodeSixPictures);
+
+static void DrawSixChoices(benchmark::State& state) {
+    const TFlowers flowers = SampleFlowers();
+    TwisterRandom random(1);
+    int fixed = 0;
+    for (auto _ : state) {
+        auto choices = PickSixChoices(flowers, 2, 0, fixed, random);
+        benchmark::DoNotOptimize(choices);
+        fixed = (fixed + 1) % 20;
+    }
+}
+BENCHMARK(DrawSixChoices);
+
+static void FillTenNames(benchmark::State& state) {
+    const TFlowers flowers = SampleFlowers();
+    TwisterRandom random(1);
+    int asked = 0;
+    for (auto _ : state) {
+        auto names = NameListEntries(flowers, "simple", 1, 2, asked, random);
+        benchmark::DoNotOptimize(names.data());
+        asked = (asked + 1) % 90;
+    }
+}
+BENCHMARK(FillTenNames);
+
+// A whole run of 90 questions: drawing among the flowers not asked yet gets harder towards the end.
+static void DrawWholeRun(benchmark::State& state) {
+    QuizState quiz;
+    quiz.aFlowers = SampleFlowers();
+    quiz.ResetToDefaults();
+    quiz.iFlowerList = 2;
+    quiz.iQuestionsWanted = 90;
+    TwisterRandom random(1);
+    for (auto _ : state) {
+        StartRun(quiz, true, true);
+        for (int q = 0; q < quiz.iQuestionsTotal; ++q)
+            DrawQuestion(quiz, random);
+        benchmark::DoNotOptimize(quiz.iFlower);
+    }
+}
+BENCHMARK(DrawWholeRun);
