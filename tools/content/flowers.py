@@ -123,3 +123,39 @@ def parse_crop(text):
 def fail(message):
     print(message, file=sys.stderr)
     sys.exit(1)
+
+
+# Licence names of the table as the help page and CREDITS show them.
+LICENCE_TEXT = {
+    "Public Domain": "gemeinfrei (Public Domain)",
+    "Public Domain (Open Clip Art)": "gemeinfrei (Public-Domain-Widmung der Open Clip Art Library)",
+    "CC0 1.0": "CC0 1.0 (gemeinfrei)",
+}
+
+KIND_TEXT = {
+    "photo": "Foto",
+    "illustration": "Abbildung",
+}
+
+
+def credits(rows, title):
+    """One credit per picture pair: the flowers in table order, then the title picture."""
+    result = []
+    for row in rows + [title]:
+        colour, gray = picture_files(row["name"])
+        kind = KIND_TEXT.get(row["kind"], row["kind"])
+        if "Open Clip Art" in row["licence"]:
+            kind = "Clipart"
+        elif row["kind"] == "illustration":
+            kind = "historische botanische Tafel"
+        result.append({
+            "flower": row["name"] if row is not title else "Titelbild „Blumen“",
+            "files": (colour, gray),
+            "kind": kind,
+            "author": row["author"],
+            "licence": LICENCE_TEXT.get(row["licence"], row["licence"]),
+            "licence_url": row["licence_url"],
+            "source": row["source"],
+            "source_url": row["source_url"],
+        })
+    return result
