@@ -82,8 +82,11 @@ class Checker:
     def __init__(self):
         self.errors = []
         self.warnings = []
+        self.faulty = set()
 
     def error(self, row, message):
+        if row:
+            self.faulty.add(row["_line"])
         where = f"{flowers.TABLE_PATH}:{row['_line']}" if row else flowers.TABLE_PATH
         name = f" ({row['name']})" if row and row.get("name") else ""
         self.errors.append(f"{where}{name}: {message}")
@@ -220,6 +223,8 @@ def check_catalogue(check, rows):
                 else:
                     check.error(row, f"Alternativname {alt!r} ist ein Name von {other['name']!r}")
     for row in rows:
+        if row["_line"] in check.faulty:
+            continue
         if row["bloom1"] and not seasons_of(row["bloom1"], row["bloom2"]):
             check.error(row, "die Blütezeiten ergeben keine Jahreszeit")
 
@@ -276,8 +281,7 @@ def main():
     check = Checker()
     for row in rows:
         check.row(row)
-    if not check.errors:
-        check_catalogue(check, rows)
+    check_catalogue(check, rows)
     for warning in check.warnings:
         print(f"make_catalogue: Warnung: {warning}", file=sys.stderr)
     if check.errors:
