@@ -87,13 +87,11 @@ def main():
         todo = [r for r in everything if r["key"] in args.only or r["name"] in args.only]
     for row in todo:
         make_pair(row, args.sources)
-    removed = 0
     if not args.only:
         for file in sorted(os.listdir(flowers.PICS)):
             if file.lower().endswith(".jpg") and file not in wanted:
                 os.remove(os.path.join(flowers.PICS, file))
                 print(f"make_pictures: überzähliges Bild {file} entfernt")
-                removed += 1
     print(f"make_pictures: {2 * len(todo)} Bilder nach data/pics geschrieben")
 
 
