@@ -1,0 +1,161 @@
+"""Shared helpers of the content scripts: the source table flowers.tsv,
+picture file names and the name forms the quiz shows.
+
+flowers.tsv is tab-separated UTF-8 with one header line. Each flower row
+holds its facts, its picture with the crop and the picture's credit; the row
+with the key TITLE describes the title picture "Blumen" and is no flower.
+"""
+
+import csv
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOP = os.path.dirname(os.path.dirname(HERE))
+TABLE_PATH = "tools/content/flowers.tsv"
+DATA = os.path.join(TOP, "data")
+PICS = os.path.join(DATA, "pics")
+DEFAULT_SOURCES = "/work/shared/flora/sources"
+TITLE_KEY = "TITLE"
+
+COLUMNS = [
+    "key", "name", "simple", "lists", "colors", "bloom1", "bloom2", "sci",
+    "alt1", "alt2", "alt3", "alt4",
+    "picture", "crop",
+    "kind", "author", "licence", "licence_url", "source", "source_url",
+]
+
+# Words that the short and simple name forms drop, in the order they are
+# dropped (longer words before the shorter ones they begin with).
+COMMON_ADJECTIVES = ["Echter", "Gemeiner", "Gewöhnlicher", "Echtes", "Gemeines",
+                     "Gewöhnliches", "Echte", "Gemeine", "Gewöhnliche"]
+
+
+class TableError(Exception):
+    """A fault in flowers.tsv; the message names the line."""
+
+
+def read_table(path=None):
+    """Rows of flowers.tsv as dicts, each with its line number under '_line'."""
+    path = path or os.path.join(TOP, TABLE_PATH)
+    with open(path, encoding="utf-8", newline="") as f:
+        reader = csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE)
+        header = next(reader)
+        if header != COLUMNS:
+            raise TableError(f"{TABLE_PATH}:1: Kopfzeile passt nicht, erwartet: {' '.join(COLUMNS)}")
+        rows = []
+        for number, fields in enumerate(reader, start=2):
+            if not fields:
+                continue
+            if len(fields) != len(COLUMNS):
+                raise TableError(f"{TABLE_PATH}:{number}: {len(fields)} Spalten statt {len(COLUMNS)}")
+            row = dict(zip(COLUMNS, fields))
+            row["_line"] = number
+            rows.append(row)
+    return rows
+
+
+def write_table(path, rows):
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        writer = csv.writer(f, delimiter="\t", quoting=csv.QUOTE_NONE,
+                            lineterminator="\n", escapechar=None)
+        writer.writerow(COLUMNS)
+        for row in rows:
+            writer.writerow([row[c] for c in COLUMNS])
+
+
+def flowers_and_title(rows):
+    flowers = [r for r in rows if r["key"] != TITLE_KEY]
+    titles = [r for r in rows if r["key"] == TITLE_KEY]
+    if len(titles) != 1:
+        raise TableError(f"{TABLE_PATH}: genau eine Zeile mit dem Schlüssel {TITLE_KEY} erwartet")
+    return flowers, titles[0]
+
+
+def alt_names(row):
+    return [row[c] for c in ("alt1", "alt2", "alt3", "alt4") if row[c]]
+
+
+def picture_base(name):
+    """File name of a picture without '2' and extension, as the quiz forms it."""
+    for old, new in (("ä", "ae"), ("ö", "oe"), ("ü", "ue"), ("ß", "ss"), (" ", "_")):
+        name = name.replace(old, new)
+    return name
+
+
+def picture_files(name):
+    """Colour and gray picture file names of a flower (or of "Blumen")."""
+    base = picture_base(name)
+    return base + ".jpg", base + "2.jpg"
+
+
+def drop_adjectives(text):
+    for word in COMMON_ADJECTIVES:
+        pos = text.find(word)
+        if pos >= 0:
+            text = text[:pos] + text[pos + len(word):]
+    return text
+
+
+def has_sci_name(sci):
+    return "×" not in sci and "sect." not in sci
+
+
+def name_forms(row):
+    """The flower's name in the forms long, short, simple and sci (None when unusable)."""
+    simple = row["simple"] or row["name"]
+    return {
+        "long": row["name"],
+        "short": drop_adjectives(row["name"]),
+        "simple": drop_adjectives(simple),
+        "sci": row["sci"] if has_sci_name(row["sci"]) else None,
+    }
+
+
+def parse_crop(text):
+    """'x,y,w,h' in source pixels -> tuple of four ints."""
+    parts = text.split(",")
+    if len(parts) != 4:
+        raise ValueError(f"Zuschnitt {text!r} ist nicht x,y,w,h")
+    return tuple(int(p) for p in parts)
+
+
+def fail(message):
+    print(message, file=sys.stderr)
+    sys.exit(1)
+
+
+# Licence names of the table as the help page and CREDITS show them.
+LICENCE_TEXT = {
+    "Public Domain": "gemeinfrei (Public Domain)",
+    "Public Domain (Open Clip Art)": "gemeinfrei (Public-Domain-Widmung der Open Clip Art Library)",
+    "CC0 1.0": "CC0 1.0 (gemeinfrei)",
+}
+
+KIND_TEXT = {
+    "photo": "Foto",
+    "illustration": "Abbildung",
+}
+
+
+def credits(rows, title):
+    """One credit per picture pair: the flowers in table order, then the title picture."""
+    result = []
+    for row in rows + [title]:
+        colour, gray = picture_files(row["name"])
+        kind = KIND_TEXT.get(row["kind"], row["kind"])
+        if "Open Clip Art" in row["licence"]:
+            kind = "Clipart"
+        elif row["kind"] == "illustration":
+            kind = "historische botanische Tafel"
+        result.append({
+            "flower": row["name"] if row is not title else "Titelbild „Blumen“",
+            "files": (colour, gray),
+            "kind": kind,
+            "author": row["author"],
+            "licence": LICENCE_TEXT.get(row["licence"], row["licence"]),
+            "licence_url": row["licence_url"],
+            "source": row["source"],
+            "source_url": row["source_url"],
+        })
+    return result

@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+"""One-off import: builds tools/content/flowers.tsv from the flora material.
+
+Reads selection.tsv, facts.tsv and sources.tsv of the flora folder and writes
+the source table that all other content scripts read. After the first import
+flowers.tsv is edited by hand and is the single place for facts, crops and
+credits; this script refuses to overwrite it unless --force is given.
+
+    /usr/bin/python3 tools/content/import_flora.py [--flora DIR] [--force]
+"""
+
+import argparse
+import csv
+import os
+import re
+import sys
+
+from flowers import COLUMNS, TABLE_PATH, write_table
+
+# Licence names as sources.tsv spells them, mapped to a short name and the
+# address of the licence deed.
+LICENCES = [
+    ("CC BY 2.0", "CC BY 2.0", "https://creativecommons.org/licenses/by/2.0/"),
+    ("CC BY 2.5", "CC BY 2.5", "https://creativecommons.org/licenses/by/2.5/"),
+    ("CC BY 4.0", "CC BY 4.0", "https://creativecommons.org/licenses/by/4.0/"),
+    ("CC BY-SA 2.0", "CC BY-SA 2.0", "https://creativecommons.org/licenses/by-sa/2.0/"),
+    ("CC BY-SA 3.0", "CC BY-SA 3.0", "https://creativecommons.org/licenses/by-sa/3.0/"),
+    ("CC BY-SA 4.0", "CC BY-SA 4.0", "https://creativecommons.org/licenses/by-sa/4.0/"),
+    ("CC0", "CC0 1.0", "https://creativecommons.org/publicdomain/zero/1.0/"),
+    ("GPL-2.0-or-later", "GPL-2.0-or-later",
+     "https://www.gnu.org/licenses/old-licenses/gpl-2.0.html"),
+    ("Public domain (Open Clip Art", "Public Domain (Open Clip Art)",
+     "https://creativecommons.org/licenses/publicdomain/"),
+    ("Public domain", "Public Domain", "https://creativecommons.org/publicdomain/mark/1.0/"),
+]
+
+
+def read_tsv(path):
+    with open(path, encoding="utf-8", newline="") as f:
+        return list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
+
+
+def licence_of(text):
+    for prefix, name, url in LICENCES:
+        if text.startswith(prefix):
+            return name, url
+    sys.exit(f"import_flora: unbekannte Lizenz {text!r}")
+
+
+def source_of(row):
+    """A readable source text and, where the notes give one, its web address."""
+    notes = row["notes"]
+    source = row["source"]
+    commons = re.search(r"Wikimedia Commons file '(.+?)' \((https://commons\.wikimedia\.org/\S+?)\)(?:;|$)",
+                        notes)
+    if commons:
+        return f"Wikimedia Commons: {commons.group(1)}", commons.group(2)
+    flickr = re.search(r"https://www\.flickr\.com/\S+?/(?=\s|$|\s;)", notes + " ")
+    if flickr:
+        return "Flickr (TensorFlow flower_photos)", flickr.group(0)
+    if source.startswith("Nordegraf/plants: "):
+        path = source.split(": ", 1)[1]
+        return f"GitHub Nordegraf/plants: {path}", "https://github.com/Nordegraf/plants"
+    if source.startswith("deweis/wildpflanzen: "):
+        path = source.split(": ", 1)[1]
+        return f"GitHub deweis/wildpflanzen: {path}", "https://github.com/deweis/wildpflanzen"
+    if source.startswith("Dolov/twining-plants-images: "):
+        path = source.split(": ", 1)[1]
+        return (f"Elizabeth Twining, Illustrations of the Natural Orders of Plants, "
+                f"Restaurierung c82.net (GitHub Dolov/twining-plants-images: {path})",
+                "https://www.c82.net/twining/")
+    if source.startswith("Debian package openclipart-png"):
+        return ("Open Clip Art Library, Debian-Paket openclipart-png: "
+                + source.split(": ", 1)[1].split(" (")[0], "https://openclipart.org/")
+    if source.startswith("Debian package mate-backgrounds"):
+        return ("MATE Backgrounds, Debian-Paket mate-backgrounds: "
+                + source.split(": ", 1)[1], "https://git.mate-desktop.org/mate-backgrounds/")
+    return source, ""
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--flora", default="/work/shared/flora")
+    parser.add_argument("--force", action="store_true")
+    args = parser.parse_args()
+    out = os.path.join(here, "flowers.tsv")
+    if os.path.exists(out) and not args.force:
+        sys.exit(f"import_flora: {TABLE_PATH} gibt es schon; es wird von Hand gepflegt "
+                 "(mit --force überschreiben)")
+
+    selection = read_tsv(os.path.join(args.flora, "selection.tsv"))
+    facts = {r["scientific_name_in_source"]: r for r in read_tsv(os.path.join(args.flora, "facts.tsv"))}
+    sources = {r["file"]: r for r in read_tsv(os.path.join(args.flora, "sources.tsv"))}
+
+    rows = []
+    for sel in selection:
+        key = sel["scientific_name_in_source"]
+        fact = facts[key]
+        src = sources[sel["file"]]
+        if src["scientific_name_in_source"] != key:
+            sys.exit(f"import_flora: {sel['file']} gehört laut sources.tsv zu "
+                     f"{src['scientific_name_in_source']!r}, nicht zu {key!r}")
+        alts = [a for a in fact["alt_names"].split(", ") if a] if fact["alt_names"] else []
+        if len(alts) > 4:
+            sys.exit(f"import_flora: {key}: mehr als vier Alternativnamen")
+        alts += [""] * (4 - len(alts))
+        licence, licence_url = licence_of(src["license"])
+        source, source_url = source_of(src)
+        rows.append({
+            "key": key,
+            "name": fact["name"],
+            "simple": fact["simple_name"],
+            "lists": sel["lists"],
+            "colors": fact["colors"],
+            "bloom1": fact["bloom1"],
+            "bloom2": fact["bloom2"],
+            "sci": fact["sci_name"],
+            "alt1": alts[0], "alt2": alts[1], "alt3": alts[2], "alt4": alts[3],
+            "picture": sel["file"],
+            "crop": "",
+            "kind": src["kind"],
+            "author": src["author"],
+            "licence": licence,
+            "licence_url": licence_url,
+            "source": source,
+            "source_url": source_url,
+        })
+    title = sources["title.jpg"]
+    licence, licence_url = licence_of(title["license"])
+    source, source_url = source_of(title)
+    rows.append({c: "" for c in COLUMNS} | {
+        "key": "TITLE", "name": "Blumen", "picture": "title.jpg", "kind": title["kind"],
+        "author": title["author"], "licence": licence, "licence_url": licence_url,
+        "source": source, "source_url": source_url})
+    write_table(out, rows)
+    print(f"import_flora: {len(rows)} Zeilen nach {TABLE_PATH} geschrieben")
+
+
+if __name__ == "__main__":
+    main()
