@@ -1,10 +1,27 @@
+#include "ui/flowers.h"
+#include "ui/globals.h"
+#include "ui/petalix.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Petalix");
-    window.show();
+    // Qt's own dialog texts ("Abbrechen", …) in German, like the rest of the program.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    // The main window comes first; its start-up reads the catalogue and sets up quiz kind 1.
+    auto mainWindow = std::make_unique<TfPetalix>();
+    auto flowersWindow = std::make_unique<TfFlowers>();
+    fFlowers = flowersWindow.get();
+    mainWindow->move(197, 135);
+    mainWindow->show();
     return app.exec();
 }

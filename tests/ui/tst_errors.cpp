@@ -1,0 +1,228 @@
+// Failures: the error dialog and its guard around handlers, picture loading, and start-up with
+// a missing or broken catalogue or a missing title picture.
+
+#include "support.h"
+
+#include "ui/errors.h"
+#include "ui/flowers.h"
+#include "ui/petalix.h"
+#include "ui/pictures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QtTest>
+
+#include <stdexcept>
+
+class ErrorsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void guardedReportsAndKeepsState_data();
+    void guardedReportsAndKeepsState();
+    void errorDialogIsShown();
+    void loadPicture_data();
+    void loadPicture();
+    void brokenCatalogueOffersNothingToStart_data();
+    void brokenCatalogueOffersNothingToStart();
+    void missingTitlePictureAtStartUp();
+    void missingGrayTitlePictureStopsKindSetUp();
+};
+
+void ErrorsTest::cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName() + " left open"));
+}
+
+void ErrorsTest::guardedReportsAndKeepsState_data() {
+    QTest::addColumn<int>("thrown"); // 0: std::runtime_error, 1: a non-standard exception
+    QTest::addColumn<QString>("message");
+    QTest::newRow("standard exception") << 0 << "Datei „x“ fehlt.";
+    QTest::newRow("anything else") << 1 << "Ein unbekannter Fehler ist aufgetreten.";
+}
+
+void ErrorsTest::guardedReportsAndKeepsState() {
+    QFETCH(int, thrown);
+    QFETCH(QString, message);
+    ErrorCapture errors;
+    int steps = 0;
+    Guarded([&] {
+        ++steps;
+        if (thrown == 0)
+            throw std::runtime_error("Datei „x“ fehlt.");
+        throw 42;
+    });
+    QCOMPARE(steps, 1); // what the handler did before the failure stays
+    QCOMPARE(errors.messages.size(), 1);
+    QVERIFY2(errors.messages[0].startsWith(message), qPrintable(errors.messages[0]));
+
+    Guarded([&] { ++steps; });
+    QCOMPARE(steps, 2);
+    QCOMPARE(errors.messages.size(), 1);
+}
+
+void ErrorsTest::errorDialogIsShown() {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    WhenModalOpens([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->accept();
+        }
+    });
+    Guarded([] { throw std::runtime_error("Bild „./pics/X.jpg“ kann nicht geladen werden."); });
+
+    QCOMPARE(title, "Petalix – Fehler");
+    QCOMPARE(text, "Bild „./pics/X.jpg“ kann nicht geladen werden.");
+    QCOMPARE(icon, QMessageBox::Critical);
+}
+
+void ErrorsTest::loadPicture_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing") << "pics/Fehlt.jpg" << QByteArray() << "nicht gefunden";
+    QTest::newRow("not a picture")
+        << "pics/Text.jpg" << QByteArray("kein Bild, nur Text") << "Bild";
+    QTest::newRow("cut short") << "pics/Halb.jpg" << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10)
+                               << "Bild";
+}
+
+void ErrorsTest::loadPicture() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    WorkDir dir;
+    dir.WritePicture("pics/Gut.png", kTitleColor);
+    if (!content.isEmpty())
+        dir.WriteBytes(file, content);
+    QLabel target;
+
+    LoadPicture(&target, "./pics/Gut.png");
+    QCOMPARE(target.pixmap().size(), QSize(40, 30));
+    QCOMPARE(WhatIsShown(target.pixmap()), Shown::ColorTitle);
+
+    const std::string path = "./" + file.toStdString();
+    try {
+        LoadPicture(&target, path);
+        QFAIL("no error for an unreadable picture");
+    } catch (const std::runtime_error& error) {
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.startsWith("Bild „" + QString::fromStdString(path) +
+                                    "“ kann nicht geladen werden."),
+                 qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+    }
+    // The label keeps what it showed.
+    QCOMPARE(WhatIsShown(target.pixmap()), Shown::ColorTitle);
+}
+
+void ErrorsTest::brokenCatalogueOffersNothingToStart_data() {
+    QTest::addColumn<QStringList>("catalogue"); // empty: no file
+    QTest::addColumn<QStringList>("reported");
+
+    QTest::newRow("missing") << QStringList() << QStringList{"Blumen.txt", "nicht gefunden"};
+    QStringList badMonth = SmallCatalogue();
+    badMonth[1] = CatalogueLine({.name = "Gänseblümchen", .period1 = "--03"});
+    QTest::newRow("month not a number")
+        << badMonth << QStringList{"Blumen.txt", "Zeile 2", "Spalte 66"};
+}
+
+void ErrorsTest::brokenCatalogueOffersNothingToStart() {
+    QFETCH(QStringList, catalogue);
+    QFETCH(QStringList, reported);
+    WorkDir dir;
+    if (!catalogue.isEmpty())
+        dir.WriteCatalogue(catalogue);
+    dir.WritePicture("pics/Blumen.jpg", kTitleColor);
+    ErrorCapture errors;
+
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+
+    QCOMPARE(errors.messages.size(), 1);
+    const QString& message = errors.messages[0];
+    for (const QString& part : reported + QStringList{QDir::toNativeSeparators(dir.Path())})
+        QVERIFY2(message.contains(part), qPrintable(message));
+
+    // Nothing can be started; the program can still be left and its help read.
+    QVERIFY(!w.btQuestion->isEnabled());
+    for (QAction* kind :
+         {w.mQuiz1, w.mQuiz2, w.mQuiz3, w.mQuiz4, w.mQuiz5, w.mQuiz6, w.mQuiz7, w.mQuiz8})
+        QVERIFY(!kind->isEnabled());
+    QVERIFY(!w.mOptions->menuAction()->isEnabled());
+    QVERIFY(w.mQuizExit->isEnabled());
+    QVERIFY(w.mHelp->menuAction()->isEnabled());
+    QVERIFY(w.edQuestion->text().contains("Blumen.txt"));
+    for (QCheckBox* box : w.findChildren<QCheckBox*>())
+        QVERIFY(box->isHidden());
+    QVERIFY(w.cobNames->isHidden());
+    QVERIFY(w.edName->isHidden());
+    QCOMPARE(w.aAsked.size(), w.aFlowers.size());
+
+    // The window opens and takes clicks without harm.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    w.mQuiz1->trigger();
+    QCOMPARE(w.btQuestion->text(), "Start");
+    QVERIFY(!w.btQuestion->isEnabled());
+    QCOMPARE(errors.messages.size(), 1);
+    w.hide();
+}
+
+void ErrorsTest::missingTitlePictureAtStartUp() {
+    WorkDir dir;
+    dir.WriteCatalogue(SmallCatalogue());
+    ErrorCapture errors;
+
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+
+    QCOMPARE(errors.messages.size(), 1);
+    QVERIFY2(errors.messages[0].startsWith("Bild „./pics/Blumen.jpg“ kann nicht geladen werden."),
+             qPrintable(errors.messages[0]));
+    // The set-up went as far as the picture: heading, description and answer controls are
+    // those of kind 1; the mark was not hidden any more.
+    QCOMPARE(w.stTitle->text(), "Petalix: Blumen-Bilder (Name).");
+    QCOMPARE(w.edQuestion->text(), "Raten, wie eine bestimmte Blume heißt.");
+    QVERIFY(!w.cobNames->isHidden());
+    QVERIFY(w.edName->isHidden());
+    QVERIFY(!w.imEval->isHidden());
+    QCOMPARE(w.aFlowers.size(), 3u);
+}
+
+void ErrorsTest::missingGrayTitlePictureStopsKindSetUp() {
+    WorkDir dir;
+    dir.WriteCatalogue(SmallCatalogue());
+    dir.WritePicture("pics/Blumen.jpg", kTitleColor);
+    ErrorCapture errors;
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+    QCOMPARE(errors.messages, QStringList{});
+    w.sgEval->item(0, 1)->setText("    3");
+    w.btQuestion->setText("Frage");
+    w.btQuestion->setEnabled(false);
+
+    w.mQuiz3->trigger();
+
+    QCOMPARE(errors.messages.size(), 1);
+    QVERIFY2(errors.messages[0].contains("./pics/Blumen2.jpg"), qPrintable(errors.messages[0]));
+    QCOMPARE(w.iQuiz, 3);
+    QCOMPARE(w.stTitle->text(), "Petalix: Blütenfarben (Farbe).");
+    QVERIFY(!w.cbColor1->isHidden());
+    // The steps after the picture did not take place; the old picture stays.
+    QCOMPARE(WhatIsShown(w.imFlower->pixmap()), Shown::ColorTitle);
+    QCOMPARE(w.sgEval->item(0, 1)->text(), "    3");
+    QCOMPARE(w.btQuestion->text(), "Frage");
+    QVERIFY(!w.btQuestion->isEnabled());
+}
+
+QTEST_MAIN(ErrorsTest)
+#include "tst_errors.moc"

@@ -1,0 +1,232 @@
+// The six-picture window: layout, frame, tab order, closing with "Antwort", and captions that
+// grow with long flower names.
+
+#include "support.h"
+
+#include "ui/flowers.h"
+#include "ui/globals.h"
+#include "ui/petalix.h"
+
+#include <QApplication>
+#include <QtTest>
+
+class FlowersWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void windowHasNoTitleButtons();
+    void arraysInPlaceOrder();
+    void opensWithFocusOnAnswerThenBoxesInOrder();
+    void answerClosesWithTicksKept_data();
+    void answerClosesWithTicksKept();
+    void longCaptionsGrowWithinColumn_data();
+    void longCaptionsGrowWithinColumn();
+    void captionChangedWhileShownIsFitted();
+
+private:
+    std::unique_ptr<WorkDir> dir_;
+    std::unique_ptr<ErrorCapture> errors_;
+    Program program_;
+};
+
+void FlowersWindowTest::init() {
+    dir_ = std::make_unique<WorkDir>();
+    dir_->WriteStandardData();
+    errors_ = std::make_unique<ErrorCapture>();
+    program_ = StartProgram();
+}
+
+void FlowersWindowTest::cleanup() {
+    program_ = {};
+    const QStringList errors = errors_->messages;
+    errors_.reset();
+    dir_.reset();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join("\n")));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName() + " left open"));
+}
+
+void FlowersWindowTest::layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place"); // width is the least width of a caption
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("laQuestion") << "laQuestion" << QRect(10, 10, 42, 23) << "Frage";
+    const int columns[] = {10, 249, 488};
+    for (int p = 0; p < 6; ++p) {
+        const int left = columns[p % 3];
+        const int top = p < 3 ? 48 : 248;
+        const QString n = QString::number(p + 1);
+        QTest::addRow("imFlower%d", p + 1) << "imFlower" + n << QRect(left, top, 200, 150) << "";
+        QTest::addRow("cbFlower%d", p + 1)
+            << "cbFlower" + n << QRect(left, top + 160, 82, 24) << " Blume " + n;
+    }
+    QTest::newRow("btAnswer") << "btAnswer" << QRect(712, 401, 94, 31) << "Antwort";
+}
+
+void FlowersWindowTest::layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    TfFlowers& f = *fFlowers;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+
+    auto* control = f.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->pos(), place.topLeft());
+    QCOMPARE(control->height(), place.height());
+    QVERIFY(control->width() >= place.width());
+    QVERIFY(!control->isHidden());
+    QVERIFY(f.rect().contains(control->geometry()));
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->width() >= label->sizeHint().width());
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        QCOMPARE(button->text(), text);
+        QVERIFY(button->width() >= button->sizeHint().width());
+    }
+    if (name.startsWith("imFlower")) {
+        // Drawn at its own size from the top-left corner.
+        QCOMPARE(static_cast<QLabel*>(control)->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QVERIFY(!static_cast<QLabel*>(control)->hasScaledContents());
+    }
+    if (name.startsWith("cbFlower"))
+        QCOMPARE(control->font().pixelSize(), 15);
+    else
+        QCOMPARE(control->font().pixelSize(), 17);
+    f.hide();
+}
+
+void FlowersWindowTest::windowHasNoTitleButtons() {
+    TfFlowers& f = *fFlowers;
+    QCOMPARE(f.objectName(), "fFlowers");
+    QCOMPARE(f.windowTitle(), "Petalix");
+    QCOMPARE(f.size(), QSize(810, 440));
+    QCOMPARE(f.pos(), QPoint(386, 277));
+    QVERIFY(!f.isVisible());
+    const Qt::WindowFlags flags = f.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    for (Qt::WindowType button :
+         {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+          Qt::WindowCloseButtonHint, Qt::WindowContextHelpButtonHint})
+        QVERIFY(!(flags & button));
+}
+
+void FlowersWindowTest::arraysInPlaceOrder() {
+    TfFlowers& f = *fFlowers;
+    for (int p = 0; p < 6; ++p) {
+        QCOMPARE(f.imFlowers[p]->objectName(), QString("imFlower%1").arg(p + 1));
+        QCOMPARE(f.cbFlowers[p]->objectName(), QString("cbFlower%1").arg(p + 1));
+        QCOMPARE(f.cbFlowers[p]->parentWidget(), &f);
+        // The main window's boxes are other controls.
+        QVERIFY(f.cbFlowers[p] != program_.main->cbFlowers[p]);
+    }
+}
+
+void FlowersWindowTest::opensWithFocusOnAnswerThenBoxesInOrder() {
+    TfFlowers& f = *fFlowers;
+    QWidget* focusAtOpening = nullptr;
+    QStringList reached;
+    WhenModalOpens([&](QWidget* modal) {
+        if (modal != &f)
+            return;
+        focusAtOpening = f.focusWidget();
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
+            reached << f.focusWidget()->objectName();
+        }
+    });
+    f.exec();
+
+    QCOMPARE(focusAtOpening, f.btAnswer);
+    QCOMPARE(reached, (QStringList{"cbFlower1", "cbFlower2", "cbFlower3", "cbFlower4", "cbFlower5",
+                                   "cbFlower6", "btAnswer"}));
+}
+
+void FlowersWindowTest::answerClosesWithTicksKept_data() {
+    QTest::addColumn<QList<bool>>("ticks");
+    QTest::newRow("none") << QList<bool>{false, false, false, false, false, false};
+    QTest::newRow("one") << QList<bool>{false, false, false, false, true, false};
+    QTest::newRow("two") << QList<bool>{true, false, true, false, false, false};
+    QTest::newRow("all six") << QList<bool>{true, true, true, true, true, true};
+}
+
+void FlowersWindowTest::answerClosesWithTicksKept() {
+    QFETCH(QList<bool>, ticks);
+    TfFlowers& f = *fFlowers;
+    bool clicked = false;
+    WhenModalOpens([&](QWidget* modal) {
+        if (modal != &f)
+            return;
+        for (int p = 0; p < 6; ++p)
+            if (ticks[p])
+                QTest::mouseClick(f.cbFlowers[p], Qt::LeftButton, {}, QPoint(8, 12));
+        QTest::mouseClick(f.btAnswer, Qt::LeftButton);
+        clicked = !f.isVisible();
+    });
+    const int result = f.exec();
+
+    QVERIFY(clicked); // closed by "Antwort", not by the test's clean-up
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(!f.isVisible());
+    for (int p = 0; p < 6; ++p)
+        QCOMPARE(f.cbFlowers[p]->isChecked(), ticks[p]);
+}
+
+void FlowersWindowTest::longCaptionsGrowWithinColumn_data() {
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("caption");
+
+    // The longest a name can be fills the 30 columns of the catalogue's name field.
+    const QString names[] = {" Kleinblütige Königskerze", " Gewöhnliches Hirtentäschel",
+                             " Kleinblütige Königskerze Blume"};
+    for (int place = 0; place < 6; ++place)
+        for (const QString& name : names)
+            QTest::addRow("place %d, %d characters", place, int(name.size())) << place << name;
+}
+
+void FlowersWindowTest::longCaptionsGrowWithinColumn() {
+    QFETCH(int, place);
+    QFETCH(QString, caption);
+    TfFlowers& f = *fFlowers;
+    for (QCheckBox* box : f.cbFlowers)
+        box->setText(caption);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+
+    QCheckBox* box = f.cbFlowers[place];
+    QCOMPARE(box->text(), caption);
+    QVERIFY2(box->width() >= box->sizeHint().width(), "caption clipped");
+    QVERIFY(box->width() > 82);
+    QCOMPARE(box->x(), f.imFlowers[place]->x());
+    // It stays out of the next column, off the button and inside the window.
+    const int limit = place == 2   ? f.width()
+                      : place == 5 ? f.btAnswer->x()
+                                   : f.imFlowers[place + 1]->x();
+    QVERIFY2(box->geometry().right() < limit, qPrintable(QString::number(box->width())));
+    QVERIFY(!box->geometry().intersects(f.btAnswer->geometry()));
+    f.hide();
+}
+
+void FlowersWindowTest::captionChangedWhileShownIsFitted() {
+    TfFlowers& f = *fFlowers;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.laQuestion->setText("Welche dieser Blumen heißt \"Gewöhnliches Hirtentäschel\"?");
+    f.cbFlower4->setText(" Gewöhnliches Hirtentäschel");
+    QTRY_VERIFY(f.cbFlower4->width() >= f.cbFlower4->sizeHint().width());
+    QVERIFY(f.laQuestion->width() >= f.laQuestion->sizeHint().width());
+    f.hide();
+}
+
+QTEST_MAIN(FlowersWindowTest)
+#include "tst_flowers.moc"

@@ -1,0 +1,575 @@
+// The main window: what the player sees after start-up and after choosing each quiz kind,
+// the list check box, the layout, and the accessible names of both windows.
+
+#include "support.h"
+
+#include "quiz/kinds.h"
+#include "ui/flowers.h"
+#include "ui/globals.h"
+#include "ui/petalix.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHeaderView>
+#include <QtTest>
+
+#include <set>
+
+Q_DECLARE_METATYPE(Shown)
+
+namespace {
+
+QString Qt8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList Numbered(const QString& prefix, int count) {
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names << prefix + QString::number(i);
+    return names;
+}
+
+// The controls whose visibility depends on the quiz kind.
+QStringList AnswerControls() {
+    return Numbered("cbSeason", 4) + Numbered("cbColor", 6) + Numbered("cbFlower", 6) +
+           QStringList{"cobNames", "edName", "cbList", "cbPicture"};
+}
+
+QStringList ShownAnswerControls(TfPetalix& window) {
+    QStringList shown;
+    for (const QString& name : AnswerControls())
+        if (!window.findChild<QWidget*>(name)->isHidden())
+            shown << name;
+    return shown;
+}
+
+QStringList Column(const QTableWidget* grid, int column) {
+    QStringList texts;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        texts << grid->item(row, column)->text();
+    return texts;
+}
+
+// Every accessible name below `iface`, with the object that carries it.
+void CollectNames(QAccessibleInterface* iface, QMap<QString, QObject*>& names) {
+    if (!iface)
+        return;
+    const QString name = iface->text(QAccessible::Name);
+    if (!name.isEmpty())
+        names.insert(name, iface->object());
+    for (int i = 0; i < iface->childCount(); ++i)
+        CollectNames(iface->child(i), names);
+}
+
+// Puts the window into the state of a run in progress, with every answer control filled in.
+void MessUp(TfPetalix& w) {
+    for (QCheckBox* box : w.findChildren<QCheckBox*>())
+        box->setChecked(true);
+    w.cobNames->addItem("Rest");
+    w.cobNames->setCurrentIndex(0);
+    w.edName->setText("Rest");
+    for (int row = 0; row < 4; ++row)
+        w.sgEval->item(row, 1)->setText("    9");
+    w.imEval->show();
+    w.imEval->setAccessibleName("Richtig");
+    w.btQuestion->setText("Frage");
+    w.btQuestion->setEnabled(false);
+    w.mOptions->setEnabled(false);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpShowsKindOneReady();
+    void startUpFillsStateAndArrays();
+    void emptyCatalogueStillGivesKindOne();
+    void layoutAfterStartUp_data();
+    void layoutAfterStartUp();
+    void windowFrameAndFonts();
+    void tabOrderAndTabStops();
+    void evaluationGrid();
+    void captionsMatchTables();
+    void choosingKind_data();
+    void choosingKind();
+    void kindEightUntickedPicturesCarryOver();
+    void listCheckBoxSwapsControls();
+    void listChoiceCarriesToKindSeven();
+    void longFlowerNameGrowsWithinColumn();
+    void longQuestionShownWhole();
+    void randomSourceCanBeReplaced();
+    void accessibleNames();
+
+private:
+    std::unique_ptr<WorkDir> dir_;
+    std::unique_ptr<ErrorCapture> errors_;
+};
+
+void MainWindowTest::init() {
+    dir_ = std::make_unique<WorkDir>();
+    dir_->WriteStandardData();
+    errors_ = std::make_unique<ErrorCapture>();
+}
+
+void MainWindowTest::cleanup() {
+    const QStringList errors = errors_->messages;
+    errors_.reset();
+    dir_.reset();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join("\n")));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName() + " left open"));
+}
+
+void MainWindowTest::startUpShowsKindOneReady() {
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+
+    QCOMPARE(w.windowTitle(), "Petalix");
+    QCOMPARE(w.stTitle->text(), "Petalix: Blumen-Bilder (Name).");
+    QCOMPARE(w.edQuestion->text(), "Raten, wie eine bestimmte Blume heißt.");
+    QCOMPARE(w.laQuestion->text(), "Frage:");
+    QCOMPARE(ShownAnswerControls(w), (QStringList{"cobNames", "cbList"}));
+    QVERIFY(w.cbList->isChecked());
+    QCOMPARE(w.cbList->pos(), QPoint(272, 130));
+    QCOMPARE(w.cobNames->pos(), QPoint(8, 128));
+    QCOMPARE(w.cobNames->count(), 0);
+    QCOMPARE(w.cobNames->currentText(), "");
+    QVERIFY(!w.imFlower->isHidden());
+    QCOMPARE(WhatIsShown(w.imFlower->pixmap()), Shown::ColorTitle);
+    QVERIFY(w.imEval->isHidden());
+    QCOMPARE(w.btQuestion->text(), "Start");
+    QVERIFY(w.btQuestion->isEnabled());
+    QCOMPARE(Column(w.sgEval, 0), (QStringList{"Fragen", "Richtig", "Falsch", "Erfolg"}));
+    QCOMPARE(Column(w.sgEval, 1), (QStringList{"", "", "", ""}));
+    QVERIFY(w.mOptions->menuAction()->isEnabled());
+    QVERIFY(w.mQuiz->menuAction()->isEnabled());
+    QVERIFY(w.cbPicture->isChecked());
+    QCOMPARE(w.cbFlower1->text(), " Blume 1");
+
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.isVisible());
+    QVERIFY(!program.flowers->isVisible());
+}
+
+void MainWindowTest::startUpFillsStateAndArrays() {
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+
+    QCOMPARE(fPetalix, &w);
+    QCOMPARE(fFlowers, program.flowers.get());
+    QCOMPARE(w.iQuiz, 1);
+    QCOMPARE(w.iFlowerList, 0);
+    QCOMPARE(w.iQuestionsWanted, 20);
+    QCOMPARE(w.sPicType, "color");
+    QCOMPARE(w.aFlowers.size(), 3u);
+    QCOMPARE(w.aFlowers[1].Name, "Gänseblümchen");
+    QCOMPARE(w.aAsked, std::vector<bool>(3, false));
+
+    QStringList names;
+    for (QCheckBox* box : w.cbFlowers)
+        names << box->objectName();
+    for (QCheckBox* box : w.cbColors)
+        names << box->objectName();
+    for (QCheckBox* box : w.cbSeasons)
+        names << box->objectName();
+    QCOMPARE(names, Numbered("cbFlower", 6) + Numbered("cbColor", 6) + Numbered("cbSeason", 4));
+    QCOMPARE(w.cbColors[3]->text(), " Violett");
+    QCOMPARE(w.cbSeasons[3]->text(), " Winter");
+
+    program = {};
+    QCOMPARE(fPetalix, nullptr);
+    QCOMPARE(fFlowers, nullptr);
+}
+
+void MainWindowTest::emptyCatalogueStillGivesKindOne() {
+    dir_->WriteCatalogue({});
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+
+    QVERIFY(w.aFlowers.empty());
+    QVERIFY(w.aAsked.empty());
+    QCOMPARE(w.stTitle->text(), "Petalix: Blumen-Bilder (Name).");
+    QCOMPARE(w.btQuestion->text(), "Start");
+    QVERIFY(w.btQuestion->isEnabled());
+    QCOMPARE(ShownAnswerControls(w), (QStringList{"cobNames", "cbList"}));
+}
+
+void MainWindowTest::layoutAfterStartUp_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place"); // width is the least width: captions may widen it
+
+    QTest::newRow("stTitle") << "stTitle" << QRect(228, 5, 409, 32);
+    QTest::newRow("laQuestion") << "laQuestion" << QRect(8, 48, 46, 23);
+    QTest::newRow("btQuestion") << "btQuestion" << QRect(762, 288, 94, 31);
+    QTest::newRow("edQuestion") << "edQuestion" << QRect(8, 80, 620, 31);
+    QTest::newRow("cbSeason1") << "cbSeason1" << QRect(8, 128, 91, 27);
+    QTest::newRow("cbSeason2") << "cbSeason2" << QRect(131, 128, 93, 27);
+    QTest::newRow("cbSeason3") << "cbSeason3" << QRect(256, 128, 79, 27);
+    QTest::newRow("cbSeason4") << "cbSeason4" << QRect(367, 128, 80, 27);
+    QTest::newRow("cbColor1") << "cbColor1" << QRect(8, 128, 67, 27);
+    QTest::newRow("cbColor2") << "cbColor2" << QRect(131, 128, 64, 27);
+    QTest::newRow("cbColor3") << "cbColor3" << QRect(256, 128, 62, 27);
+    QTest::newRow("cbColor4") << "cbColor4" << QRect(8, 168, 79, 27);
+    QTest::newRow("cbColor5") << "cbColor5" << QRect(131, 168, 55, 27);
+    QTest::newRow("cbColor6") << "cbColor6" << QRect(256, 168, 86, 27);
+    QTest::newRow("imFlower") << "imFlower" << QRect(472, 128, 200, 150);
+    QTest::newRow("cobNames") << "cobNames" << QRect(8, 128, 248, 31);
+    QTest::newRow("edName") << "edName" << QRect(8, 128, 248, 31);
+    QTest::newRow("cbList") << "cbList" << QRect(272, 130, 122, 27);
+    QTest::newRow("cbPicture") << "cbPicture" << QRect(472, 292, 146, 27);
+    QTest::newRow("sgEval") << "sgEval" << QRect(704, 80, 152, 112);
+    QTest::newRow("Label1") << "Label1" << QRect(704, 48, 95, 23);
+    QTest::newRow("imEval") << "imEval" << QRect(641, 80, 31, 31);
+    QTest::newRow("cbFlower1") << "cbFlower1" << QRect(8, 128, 82, 24);
+    QTest::newRow("cbFlower2") << "cbFlower2" << QRect(256, 128, 82, 24);
+    QTest::newRow("cbFlower3") << "cbFlower3" << QRect(8, 168, 82, 24);
+    QTest::newRow("cbFlower4") << "cbFlower4" << QRect(256, 168, 82, 24);
+    QTest::newRow("cbFlower5") << "cbFlower5" << QRect(8, 208, 82, 24);
+    QTest::newRow("cbFlower6") << "cbFlower6" << QRect(256, 208, 82, 24);
+}
+
+void MainWindowTest::layoutAfterStartUp() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    auto* control = w.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), w.centralwidget);
+    QCOMPARE(control->height(), place.height());
+    QVERIFY2(control->width() >= place.width(), qPrintable(QString::number(control->width())));
+    if (name == "stTitle") {
+        // Centred text: a wider heading stays centred over the layout's place.
+        QCOMPARE(control->geometry().center().x(), place.center().x());
+        QCOMPARE(control->y(), place.y());
+    } else {
+        QCOMPARE(control->pos(), place.topLeft());
+    }
+    if (qobject_cast<QCheckBox*>(control) || qobject_cast<QLabel*>(control))
+        QVERIFY2(control->width() >= control->sizeHint().width(), "caption clipped");
+    // Everything lies inside the client area below the menu bar.
+    QVERIFY(w.centralwidget->rect().contains(control->geometry()));
+}
+
+void MainWindowTest::windowFrameAndFonts() {
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    QCOMPARE(w.objectName(), "fPetalix");
+    QCOMPARE(w.size(), QSize(865, 348));
+    QCOMPARE(w.menuBar(), w.mMenu);
+    QCOMPARE(w.centralwidget->geometry().bottom(), 347);
+    const Qt::WindowFlags flags = w.windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.minimumSize() != w.maximumSize()); // resizable
+
+    QCOMPARE(w.centralwidget->font().pixelSize(), 17);
+    QCOMPARE(w.edQuestion->font().pixelSize(), 17);
+    QCOMPARE(w.stTitle->font().pixelSize(), 20);
+    QVERIFY(w.stTitle->font().bold());
+    QVERIFY(w.stTitle->alignment() & Qt::AlignHCenter);
+    for (QLabel* heading : {w.laQuestion, w.Label1}) {
+        QCOMPARE(heading->font().pixelSize(), 17);
+        QVERIFY(heading->font().underline());
+    }
+    for (QCheckBox* box : w.cbFlowers)
+        QCOMPARE(box->font().pixelSize(), 15);
+    QVERIFY(w.edQuestion->isReadOnly());
+    QVERIFY(!w.cobNames->isEditable());
+    QVERIFY(w.imFlower->alignment() == Qt::AlignCenter);
+    QVERIFY(!w.imFlower->hasScaledContents());
+    QVERIFY(w.imEval->alignment() == Qt::AlignCenter);
+}
+
+void MainWindowTest::tabOrderAndTabStops() {
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+    w.mQuiz4->trigger(); // the flower boxes are shown
+    const QStringList expected = QStringList{"btQuestion", "edName"} + Numbered("cbSeason", 4) +
+                                 Numbered("cbColor", 6) + Numbered("cbFlower", 6);
+    QCOMPARE(TabChain(w.btQuestion, w.centralwidget), expected);
+    for (QWidget* noTabStop :
+         std::initializer_list<QWidget*>{w.edQuestion, w.cobNames, w.cbList, w.cbPicture})
+        QCOMPARE(noTabStop->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(w.sgEval->focusPolicy(), Qt::NoFocus);
+}
+
+void MainWindowTest::evaluationGrid() {
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTableWidget* grid = w.sgEval;
+
+    QCOMPARE(grid->rowCount(), 4);
+    QCOMPARE(grid->columnCount(), 2);
+    QVERIFY(grid->horizontalHeader()->isHidden());
+    QVERIFY(grid->verticalHeader()->isHidden());
+    QCOMPARE(grid->columnWidth(0), 82);
+    QVERIFY(grid->columnWidth(1) >= 66);
+    QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(grid->selectionMode(), QAbstractItemView::NoSelection);
+    for (int row = 0; row < 4; ++row) {
+        // All four rows are in view, and no cell can be edited or selected.
+        QVERIFY(grid->rowViewportPosition(row) + grid->rowHeight(row) <=
+                grid->viewport()->height());
+        for (int column = 0; column < 2; ++column)
+            QCOMPARE(grid->item(row, column)->flags(), Qt::ItemIsEnabled);
+    }
+    // Column 0 is drawn like a header, column 1 like ordinary cells.
+    QCOMPARE(grid->item(0, 0)->background().color(), grid->palette().color(QPalette::Button));
+    QCOMPARE(grid->item(0, 1)->background().style(), Qt::NoBrush);
+
+    // Numbers padded with blanks stand right-aligned only when blanks, digits and signs are
+    // equally wide.
+    QCOMPARE(grid->font().pixelSize(), 17);
+    const QFontMetrics metrics(grid->font());
+    for (QChar c : QString("0123456789%-"))
+        QCOMPARE(metrics.horizontalAdvance(c), metrics.horizontalAdvance(' '));
+    QCOMPARE(metrics.horizontalAdvance("    7"), metrics.horizontalAdvance("  100"));
+    QCOMPARE(metrics.horizontalAdvance("   5%"), metrics.horizontalAdvance(" 100%"));
+}
+
+void MainWindowTest::captionsMatchTables() {
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+    for (std::size_t i = 0; i < kColorCaptions.size(); ++i)
+        QCOMPARE(w.cbColors[i]->text(), Qt8(kColorCaptions[i]));
+    for (std::size_t i = 0; i < kSeasonCaptions.size(); ++i)
+        QCOMPARE(w.cbSeasons[i]->text(), Qt8(kSeasonCaptions[i]));
+}
+
+void MainWindowTest::choosingKind_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("grayOption");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<Shown>("title");
+
+    const QStringList seasons = Numbered("cbSeason", 4);
+    const QStringList colors = Numbered("cbColor", 6);
+    const QStringList flowers = Numbered("cbFlower", 6);
+    const QStringList shown[] = {
+        {"cobNames", "cbList"},
+        {},
+        colors + QStringList{"cbPicture"},
+        flowers + QStringList{"cbPicture"},
+        seasons + QStringList{"cbPicture"},
+        flowers + QStringList{"cbPicture"},
+        {"cobNames", "cbList", "cbPicture"},
+        {"edName", "cbPicture"},
+    };
+    for (int kind = 1; kind <= 8; ++kind) {
+        const bool alwaysGray = kind == 3 || kind == 4;
+        QTest::addRow("kind %d, colour pictures", kind)
+            << kind << false << shown[kind - 1]
+            << (alwaysGray ? Shown::GrayTitle : Shown::ColorTitle);
+        QTest::addRow("kind %d, gray pictures", kind)
+            << kind << true << shown[kind - 1] << Shown::GrayTitle;
+    }
+}
+
+void MainWindowTest::choosingKind() {
+    QFETCH(int, kind);
+    QFETCH(bool, grayOption);
+    QFETCH(QStringList, shown);
+    QFETCH(Shown, title);
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+    if (grayOption)
+        w.mOptionsGray->trigger();
+    MessUp(w);
+
+    w.findChild<QAction*>(QString("mQuiz%1").arg(kind))->trigger();
+
+    const QuizKind& expected = kQuizKinds[kind - 1];
+    QCOMPARE(w.iQuiz, kind);
+    QCOMPARE(w.stTitle->text(), "Petalix: " + Qt8(expected.title) + ".");
+    QCOMPARE(w.edQuestion->text(), Qt8(expected.description));
+    QCOMPARE(ShownAnswerControls(w), shown);
+    QVERIFY(!w.imFlower->isHidden());
+    QCOMPARE(WhatIsShown(w.imFlower->pixmap()), title);
+    // The picture type of the option is never changed by a kind.
+    QCOMPARE(w.sPicType, grayOption ? "gray" : "color");
+
+    // The answer controls that are shown start empty.
+    for (const QString& name : shown) {
+        if (name.startsWith("cbSeason") || name.startsWith("cbColor") ||
+            name.startsWith("cbFlower"))
+            QVERIFY2(!w.findChild<QCheckBox*>(name)->isChecked(), qPrintable(name));
+    }
+    if (shown.contains("cobNames")) {
+        QCOMPARE(w.cobNames->count(), 0);
+        QCOMPARE(w.cobNames->currentText(), "");
+    }
+    if (shown.contains("edName"))
+        QCOMPARE(w.edName->text(), "");
+    QCOMPARE(w.cbPicture->isChecked(), kind != 8);
+    QVERIFY(w.cbList->isChecked());
+
+    // Flower boxes are "Blume n" for kinds 4 and 6, otherwise as laid out.
+    const bool numbered = kind == 4 || kind == 6;
+    for (int p = 0; p < 6; ++p)
+        QCOMPARE(w.cbFlowers[p]->text(), QString(numbered ? "Blume %1" : " Blume %1").arg(p + 1));
+
+    // The run is given up: empty evaluation, no mark, options usable, "Start".
+    QCOMPARE(Column(w.sgEval, 1), (QStringList{"", "", "", ""}));
+    QCOMPARE(Column(w.sgEval, 0), (QStringList{"Fragen", "Richtig", "Falsch", "Erfolg"}));
+    QVERIFY(w.imEval->isHidden());
+    QCOMPARE(w.imEval->accessibleName(), "Bewertung");
+    QVERIFY(w.mOptions->menuAction()->isEnabled());
+    QCOMPARE(w.btQuestion->text(), "Start");
+    QVERIFY(w.btQuestion->isEnabled());
+
+    // Simplified names are offered in kinds 1 and 2 only.
+    QCOMPARE(w.mOptionsNamesSimple->isEnabled(), kind <= 2);
+    QCOMPARE(w.mOptionsNamesSimple->isChecked(), kind <= 2);
+
+    // The heading is not cut off.
+    QVERIFY(w.stTitle->width() >= w.stTitle->sizeHint().width());
+}
+
+void MainWindowTest::kindEightUntickedPicturesCarryOver() {
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+    w.mQuiz8->trigger();
+    QVERIFY(!w.cbPicture->isChecked());
+    w.mQuiz5->trigger();
+    QVERIFY(!w.cbPicture->isHidden());
+    QVERIFY(!w.cbPicture->isChecked());
+}
+
+void MainWindowTest::listCheckBoxSwapsControls() {
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+    w.cobNames->addItems({"Kamille", "Mohn"});
+    w.cobNames->setCurrentIndex(1);
+    w.edName->setText("Mo");
+
+    w.cbList->setChecked(false);
+    QVERIFY(w.cobNames->isHidden());
+    QVERIFY(!w.edName->isHidden());
+    QCOMPARE(w.edName->pos(), w.cobNames->pos());
+
+    w.cbList->setChecked(true);
+    QVERIFY(!w.cobNames->isHidden());
+    QVERIFY(w.edName->isHidden());
+    // Nothing was emptied or filled.
+    QCOMPARE(w.cobNames->count(), 2);
+    QCOMPARE(w.cobNames->currentText(), "Mohn");
+    QCOMPARE(w.edName->text(), "Mo");
+}
+
+void MainWindowTest::listChoiceCarriesToKindSeven() {
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+    w.cbList->setChecked(false);
+    w.edName->setText("Rest");
+    w.cobNames->addItem("Rest");
+
+    w.mQuiz7->trigger();
+
+    QCOMPARE(ShownAnswerControls(w), (QStringList{"edName", "cbList", "cbPicture"}));
+    QCOMPARE(w.edName->text(), "");
+    // Only the shown control is emptied.
+    QCOMPARE(w.cobNames->count(), 1);
+}
+
+void MainWindowTest::longFlowerNameGrowsWithinColumn() {
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+    w.mQuiz4->trigger();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    // The answer choices caption the boxes while the window is shown.
+    w.cbFlower1->setText(" Gewöhnliches Hirtentäschel");
+    // A name fills at most the 30 columns of the catalogue's name field.
+    w.cbFlower2->setText(" Kleinblütige Königskerze Blume");
+    QTRY_VERIFY(w.cbFlower2->width() >= w.cbFlower2->sizeHint().width());
+    QVERIFY(w.cbFlower1->width() >= w.cbFlower1->sizeHint().width());
+    QVERIFY(w.cbFlower1->width() > 82);
+    QVERIFY(w.cbFlower1->geometry().right() < w.cbFlower2->x());
+    QVERIFY(w.cbFlower2->geometry().right() < w.imFlower->x());
+    QCOMPARE(w.cbFlower2->text(), " Kleinblütige Königskerze Blume");
+
+    // Short captions return to the layout's size and font.
+    w.mQuiz6->trigger();
+    QCOMPARE(w.cbFlower2->font().pixelSize(), 15);
+    QCOMPARE(w.cbFlower2->width(), qMax(82, w.cbFlower2->sizeHint().width()));
+}
+
+void MainWindowTest::longQuestionShownWhole() {
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+    QCOMPARE(w.edQuestion->font().pixelSize(), 17);
+
+    const QString question = "Wie lautet der wissenschaftliche Name der Blume "
+                             "\"Kleinblütige Königskerze Blume\"?";
+    w.edQuestion->setText(question);
+    QCOMPARE(w.edQuestion->text(), question);
+    QCOMPARE(w.edQuestion->cursorPosition(), 0);
+    QVERIFY(w.edQuestion->font().pixelSize() < 17);
+    QVERIFY(QFontMetrics(w.edQuestion->font()).horizontalAdvance(question) <
+            w.edQuestion->width() - 8);
+
+    w.mQuiz2->trigger();
+    QCOMPARE(w.edQuestion->font().pixelSize(), 17);
+}
+
+void MainWindowTest::randomSourceCanBeReplaced() {
+    struct Scripted : RandomSource {
+        int Random(int n) override { return n - 1; }
+    } scripted;
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+
+    const int drawn = w.Rng().Random(6);
+    QVERIFY(drawn >= 0 && drawn < 6);
+    w.SetRandom(&scripted);
+    QCOMPARE(&w.Rng(), &scripted);
+    QCOMPARE(w.Rng().Random(6), 5);
+    w.SetRandom(nullptr);
+    QVERIFY(&w.Rng() != &scripted);
+}
+
+void MainWindowTest::accessibleNames() {
+    Program program = StartProgram();
+    TfPetalix& w = *program.main;
+
+    QMap<QString, QObject*> mainNames;
+    CollectNames(QAccessible::queryAccessibleInterface(&w), mainNames);
+    const QMap<QString, QObject*> expectedMain = {
+        {"Blumenbild", w.imFlower},   {"Auswertung", w.sgEval},    {"Frage", w.edQuestion},
+        {"Antwortliste", w.cobNames}, {"Name eingeben", w.edName}, {"Bewertung", w.imEval},
+    };
+    for (auto it = expectedMain.begin(); it != expectedMain.end(); ++it) {
+        QVERIFY2(mainNames.contains(it.key()), qPrintable(it.key()));
+        QCOMPARE(mainNames.value(it.key()), it.value());
+    }
+
+    QMap<QString, QObject*> flowerNames;
+    CollectNames(QAccessible::queryAccessibleInterface(program.flowers.get()), flowerNames);
+    for (int p = 0; p < 6; ++p) {
+        const QString name = QString("Bild %1").arg(p + 1);
+        QVERIFY2(flowerNames.contains(name), qPrintable(name));
+        QCOMPARE(flowerNames.value(name), program.flowers->imFlowers[p]);
+    }
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,338 @@
+// The menu bar: its items and marks, the quiz commands' effect on the name options, and every
+// option and help command.
+
+#include "support.h"
+
+#include "quiz/kinds.h"
+#include "ui/flowers.h"
+#include "ui/petalix.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QtTest>
+
+namespace {
+
+QString Qt8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList ItemNames(const QWidget* menu) {
+    QStringList names;
+    for (const QAction* action : menu->actions())
+        names << (action->menu() ? action->menu()->objectName() : action->objectName());
+    return names;
+}
+
+} // namespace
+
+// Receives the documents the program asks the desktop to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuTreeAndCaptions();
+    void marksAtStartUp();
+    void simpleNamesFollowKind();
+    void flowerList_data();
+    void flowerList();
+    void nameOptionsToggle_data();
+    void nameOptionsToggle();
+    void grayPictures();
+    void numberOfQuestions_data();
+    void numberOfQuestions();
+    void exitClosesWindow();
+    void helpOpensPageInWorkingDirectory();
+    void aboutBox();
+
+private:
+    std::unique_ptr<WorkDir> dir_;
+    std::unique_ptr<ErrorCapture> errors_;
+    Program program_;
+};
+
+void MenuTest::init() {
+    dir_ = std::make_unique<WorkDir>();
+    dir_->WriteStandardData();
+    errors_ = std::make_unique<ErrorCapture>();
+    program_ = StartProgram();
+}
+
+void MenuTest::cleanup() {
+    program_ = {};
+    errors_.reset();
+    dir_.reset();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName() + " left open"));
+}
+
+void MenuTest::menuTreeAndCaptions() {
+    TfPetalix& w = *program_.main;
+    QStringList kinds;
+    for (int i = 1; i <= 8; ++i)
+        kinds << QString("mQuiz%1").arg(i);
+    QCOMPARE(ItemNames(w.mMenu), (QStringList{"mQuiz", "mOptions", "mHelp"}));
+    QCOMPARE(ItemNames(w.mQuiz), kinds + QStringList{"mQuizExit"});
+    QCOMPARE(ItemNames(w.mOptions),
+             (QStringList{"mOptionsQuestions", "mOptionsFlowers", "mOptionsNamesShort",
+                          "mOptionsNamesSimple", "mOptionsGray"}));
+    QCOMPARE(ItemNames(w.mOptionsFlowers),
+             (QStringList{"mOptionsFlowers20", "mOptionsFlowers50", "mOptionsFlowersAll"}));
+    QCOMPARE(ItemNames(w.mHelp), (QStringList{"mHelpHelp", "mHelpAbout"}));
+
+    QCOMPARE(w.mQuiz->title(), "Quiz");
+    QCOMPARE(w.mOptions->title(), "Einstellungen");
+    QCOMPARE(w.mOptionsFlowers->title(), "Blumenliste");
+    QCOMPARE(w.mHelp->title(), "Hilfe");
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(w.findChild<QAction*>(kinds[i])->text(), Qt8(kQuizKinds[i].menuCaption));
+    const QAction* lists[] = {w.mOptionsFlowers20, w.mOptionsFlowers50, w.mOptionsFlowersAll};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(lists[i]->text(), Qt8(kFlowerLists[i].menuCaption));
+    QCOMPARE(w.mQuizExit->text(), "Verlassen");
+    QCOMPARE(w.mOptionsQuestions->text(), "Quizfragen ...");
+    QCOMPARE(w.mOptionsNamesShort->text(), "Kurze Namen");
+    QCOMPARE(w.mOptionsNamesSimple->text(), "Vereinfachte Namen");
+    QCOMPARE(w.mOptionsGray->text(), "S/w Bilder");
+    QCOMPARE(w.mHelpHelp->text(), "Hilfe");
+    QCOMPARE(w.mHelpAbout->text(), "Über");
+
+    // No shortcuts, no access letters, no separators; marks only on the options.
+    const QSet<QAction*> markable = {w.mOptionsFlowers20,   w.mOptionsFlowers50,
+                                     w.mOptionsFlowersAll,  w.mOptionsNamesShort,
+                                     w.mOptionsNamesSimple, w.mOptionsGray};
+    for (QMenu* menu : {w.mQuiz, w.mOptions, w.mOptionsFlowers, w.mHelp}) {
+        for (QAction* item : menu->actions()) {
+            QVERIFY(!item->isSeparator());
+            QVERIFY(item->shortcut().isEmpty());
+            QVERIFY(!item->text().contains('&'));
+            QCOMPARE(item->isCheckable(), markable.contains(item));
+        }
+    }
+}
+
+void MenuTest::marksAtStartUp() {
+    TfPetalix& w = *program_.main;
+    QVERIFY(w.mOptionsFlowers20->isChecked());
+    QVERIFY(!w.mOptionsFlowers50->isChecked());
+    QVERIFY(!w.mOptionsFlowersAll->isChecked());
+    QVERIFY(w.mOptionsNamesShort->isChecked());
+    QVERIFY(w.mOptionsNamesSimple->isChecked());
+    QVERIFY(w.mOptionsNamesSimple->isEnabled());
+    QVERIFY(!w.mOptionsGray->isChecked());
+    for (QAction* item :
+         {w.mQuiz1, w.mQuiz8, w.mQuizExit, w.mOptionsQuestions, w.mHelpHelp, w.mHelpAbout})
+        QVERIFY(!item->isChecked());
+}
+
+void MenuTest::simpleNamesFollowKind() {
+    TfPetalix& w = *program_.main;
+    w.mQuiz3->trigger();
+    QVERIFY(!w.mOptionsNamesSimple->isChecked());
+    QVERIFY(!w.mOptionsNamesSimple->isEnabled());
+
+    w.mQuiz1->trigger();
+    QVERIFY(w.mOptionsNamesSimple->isEnabled());
+    QVERIFY(!w.mOptionsNamesSimple->isChecked());
+
+    w.mOptionsNamesSimple->trigger();
+    w.mQuiz2->trigger();
+    QVERIFY(w.mOptionsNamesSimple->isEnabled());
+    QVERIFY(w.mOptionsNamesSimple->isChecked());
+    // "Kurze Namen" is not touched by any kind.
+    QVERIFY(w.mOptionsNamesShort->isChecked());
+}
+
+void MenuTest::flowerList_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("list");
+
+    QTest::newRow("20 again") << QStringList{"20"} << 0;
+    QTest::newRow("50") << QStringList{"50"} << 1;
+    QTest::newRow("50 twice") << QStringList{"50", "50"} << 1;
+    QTest::newRow("all") << QStringList{"All"} << 2;
+    QTest::newRow("all, then 20") << QStringList{"All", "20"} << 0;
+    QTest::newRow("50, all, all") << QStringList{"50", "All", "All"} << 2;
+}
+
+void MenuTest::flowerList() {
+    QFETCH(QStringList, clicks);
+    QFETCH(int, list);
+    TfPetalix& w = *program_.main;
+    for (const QString& click : clicks)
+        w.findChild<QAction*>("mOptionsFlowers" + click)->trigger();
+
+    QCOMPARE(w.iFlowerList, list);
+    QCOMPARE(w.mOptionsFlowers20->isChecked(), list == 0);
+    QCOMPARE(w.mOptionsFlowers50->isChecked(), list == 1);
+    QCOMPARE(w.mOptionsFlowersAll->isChecked(), list == 2);
+}
+
+void MenuTest::nameOptionsToggle_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("throughMenu"); // else the handler is called directly
+    QTest::addColumn<int>("clicks");
+
+    for (const char* item : {"mOptionsNamesShort", "mOptionsNamesSimple"}) {
+        for (int clicks : {1, 2, 3}) {
+            QTest::addRow("%s, %d click(s) in the menu", item, clicks) << item << true << clicks;
+            QTest::addRow("%s, %d direct call(s)", item, clicks) << item << false << clicks;
+        }
+    }
+}
+
+void MenuTest::nameOptionsToggle() {
+    QFETCH(QString, item);
+    QFETCH(bool, throughMenu);
+    QFETCH(int, clicks);
+    TfPetalix& w = *program_.main;
+    auto* action = w.findChild<QAction*>(item);
+    const bool before = action->isChecked();
+    const QByteArray handler = (item + "Click").toLatin1();
+
+    for (int i = 0; i < clicks; ++i) {
+        if (throughMenu)
+            action->trigger();
+        else
+            QVERIFY(QMetaObject::invokeMethod(&w, handler.constData()));
+    }
+
+    // Each click reverses the mark once, whichever way the handler is reached.
+    QCOMPARE(action->isChecked(), clicks % 2 == 1 ? !before : before);
+    QCOMPARE(w.mOptionsGray->isChecked(), false);
+}
+
+void MenuTest::grayPictures() {
+    TfPetalix& w = *program_.main;
+    w.mOptionsGray->trigger();
+    QVERIFY(w.mOptionsGray->isChecked());
+    QCOMPARE(w.sPicType, "gray");
+    // The picture on show is not reloaded.
+    QCOMPARE(WhatIsShown(w.imFlower->pixmap()), Shown::ColorTitle);
+    w.mQuiz2->trigger();
+    QCOMPARE(WhatIsShown(w.imFlower->pixmap()), Shown::GrayTitle);
+
+    w.mOptionsGray->trigger();
+    QVERIFY(!w.mOptionsGray->isChecked());
+    QCOMPARE(w.sPicType, "color");
+    w.mQuiz2->trigger();
+    QCOMPARE(WhatIsShown(w.imFlower->pixmap()), Shown::ColorTitle);
+}
+
+void MenuTest::numberOfQuestions_data() {
+    QTest::addColumn<bool>("ok"); // OK pressed, else Cancel
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("wanted");
+    QTest::addColumn<QString>("error"); // part of the error message, empty when none
+
+    QTest::newRow("5") << true << "5" << 5 << "";
+    QTest::newRow("30, more than the list holds") << true << "30" << 30 << "";
+    QTest::newRow("largest 32-bit number") << true << "2147483647" << 2147483647 << "";
+    QTest::newRow("cancel") << false << "7" << 20 << "";
+    QTest::newRow("empty") << true << "" << 20 << "";
+    QTest::newRow("letters") << true << "zwanzig" << 20 << "keine ganze Zahl";
+    QTest::newRow("digits and letters") << true << "12a" << 20 << "keine ganze Zahl";
+    QTest::newRow("fraction") << true << "2.5" << 20 << "keine ganze Zahl";
+    QTest::newRow("0") << true << "0" << 20 << "mindestens eine Frage";
+    QTest::newRow("negative") << true << "-3" << 20 << "mindestens eine Frage";
+    QTest::newRow("2^31") << true << "2147483648" << 20 << "außerhalb des zulässigen Bereichs";
+    QTest::newRow("below -2^31") << true << "-2147483649" << 20
+                                 << "außerhalb des zulässigen Bereichs";
+}
+
+void MenuTest::numberOfQuestions() {
+    QFETCH(bool, ok);
+    QFETCH(QString, input);
+    QFETCH(int, wanted);
+    QFETCH(QString, error);
+    TfPetalix& w = *program_.main;
+
+    QString title, prompt, offered;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QInputDialog*>(modal);
+        if (!box)
+            return;
+        title = box->windowTitle();
+        prompt = box->labelText();
+        offered = box->textValue();
+        box->setTextValue(input);
+        ok ? box->accept() : box->reject();
+    });
+    w.mOptionsQuestions->trigger();
+
+    QCOMPARE(title, "Petalix");
+    QCOMPARE(prompt, "Anzahl der Fragen");
+    QCOMPARE(offered, "20");
+    QCOMPARE(w.iQuestionsWanted, wanted);
+    if (error.isEmpty()) {
+        QCOMPARE(errors_->messages, QStringList{});
+    } else {
+        QCOMPARE(errors_->messages.size(), 1);
+        QVERIFY2(errors_->messages[0].contains(error), qPrintable(errors_->messages[0]));
+        QVERIFY2(errors_->messages[0].contains("Es bleibt bei 20 Fragen"),
+                 qPrintable(errors_->messages[0]));
+    }
+}
+
+void MenuTest::exitClosesWindow() {
+    TfPetalix& w = *program_.main;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.mQuizExit->trigger();
+    QVERIFY(!w.isVisible());
+}
+
+void MenuTest::helpOpensPageInWorkingDirectory() {
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    program_.main->mHelpHelp->trigger();
+    QDesktopServices::unsetUrlHandler("file");
+
+    QCOMPARE(recorder.urls,
+             QList<QUrl>{QUrl::fromLocalFile(QDir(dir_->Path()).absoluteFilePath("help.html"))});
+    QCOMPARE(errors_->messages, QStringList{}); // the page does not even exist: still silent
+}
+
+void MenuTest::aboutBox() {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->accept();
+    });
+    program_.main->mHelpAbout->trigger();
+
+    QCOMPARE(title, "Über \"Petalix\"");
+    QCOMPARE(text, "Quiz über die bekanntesten europäischen Blumen:\r\n"
+                   "Blumen erkennen, Blütenfarbe, Blütezeit, deutsche und wissenschaftliche "
+                   "Namen.\r\n"
+                   "\r\n"
+                   "Version " PETALIX_VERSION);
+    QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(buttons, QMessageBox::Ok);
+}
+
+QTEST_MAIN(MenuTest)
+#include "tst_menu.moc"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+// The error dialog. Every handler runs its body through Guarded, so that no exception crosses
+// Qt's event loop: the failure is reported and the program goes on with the state the handler had
+// reached.
+
+// Title of the error dialog.
+inline constexpr const char* kErrorTitle = "Petalix – Fehler";
+
+// Receives the message of a failure. The default shows the dialog; tests put in their own.
+using ErrorReporter = std::function<void(const QString& message)>;
+
+// Replaces the reporter; an empty function restores the dialog. Returns the reporter in force
+// before.
+ErrorReporter SetErrorReporter(ErrorReporter reporter);
+
+// Hands the message to the reporter in force (by default: shows the error dialog).
+void ReportError(const QString& message);
+
+// The dialog itself: a modal critical message box titled kErrorTitle over the active window.
+void ShowErrorDialog(const QString& message);
+
+// Message for a failure that carries no text of its own.
+QString UnknownErrorMessage();
+
+// Runs a handler's body and reports whatever escapes it.
+template <typename Body> void Guarded(Body&& body) noexcept {
+    try {
+        try {
+            body();
+        } catch (const std::exception& error) {
+            ReportError(QString::fromUtf8(error.what()));
+        } catch (...) {
+            ReportError(UnknownErrorMessage());
+        }
+    } catch (...) {
+        // Reporting itself failed (out of memory); there is nothing left to show it with.
+    }
+}

@@ -1,0 +1,4 @@
+#include "ui/globals.h"
+
+TfPetalix* fPetalix = nullptr;
+TfFlowers* fFlowers = nullptr;
