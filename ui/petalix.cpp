@@ -249,10 +249,6 @@ void TfPetalix::OfferNothingToStart() {
     aAsked.assign(aFlowers.size(), false);
 }
 
-void TfPetalix::btQuestionClick() {
-    // The question cycle (start of a run, next question, answer step) comes next.
-}
-
 void TfPetalix::cbListChange() {
     Guarded([this] {
         cobNames->setVisible(cbList->isChecked());

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <string>
 
 class QCheckBox;
 
@@ -75,6 +76,17 @@ private:
     void FitQuestionText();
     void SelectQuiz(int kind);
     void SelectFlowerList(int list);
+
+    // The question cycle (btQuestionClick).
+    bool StartOfRun();
+    void NewQuestion();
+    void PresentQuestion();
+    void ShowQuestionPicture(const std::string& picType);
+    void AskInSixPictureWindow();
+    void AnswerStep();
+    void ShowMark(bool right);
+    void FinishRun();
+    void ForgetFailedQuestion();
 
     TwisterRandom twister_;
     RandomSource* random_ = &twister_;

@@ -1,0 +1,718 @@
+// Playing the quiz: the start of a run, every kind's question, the answer step with its mark and
+// grid, the end of a run, and what happens with a catalogue or data that cannot carry a run.
+
+#include "support.h"
+#include "support/scripted_random.h"
+
+#include "catalogue/names.h"
+#include "catalogue/reader.h"
+#include "quiz/kinds.h"
+#include "quiz/scoring.h"
+#include "ui/flowers.h"
+#include "ui/globals.h"
+#include "ui/petalix.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QtTest>
+
+#include <set>
+
+namespace {
+
+constexpr int kFlowerCount = 24;
+
+QString Qt8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QColor FlowerColor(int i) {
+    return QColor::fromHsv((i * 37) % 360, 200, 230);
+}
+
+// 24 flowers: 0 to 21 in every list, 22 and 23 only in the larger lists. Flower 5 states no
+// colours, 6 no blooming time, 7 is a hybrid and 8 has no alternative name.
+QStringList PlayCatalogue() {
+    static const char* kColors[] = {"W", "G", "B", "V", "R", "O", "WG", "b"};
+    static const char* kPeriods[] = {"0305", "0609", "0911", "1202", "0410", "0112"};
+    QStringList lines;
+    for (int i = 0; i < kFlowerCount; ++i) {
+        FixtureFlower f;
+        const QString letter = QString(QChar(u'A' + i));
+        f.name = i == 0 ? "Echte Kamille" : QStringLiteral("Gemeine Blume %1").arg(letter);
+        f.simpleName = i == 0 ? "Kamille" : QStringLiteral("Blume %1").arg(letter);
+        f.lists = i < 22 ? "123" : " 23";
+        f.colors = i == 5 ? "-" : kColors[i % 8];
+        f.period1 = i == 6 ? "" : kPeriods[i % 6];
+        f.sciName =
+            i == 7 ? QStringLiteral("Rosa × testii") : QStringLiteral("Flora %1").arg(letter);
+        f.altNames = i == 8 ? "" : QStringLiteral("Anderer Name %1, Zweitname %1").arg(letter);
+        lines << CatalogueLine(f);
+    }
+    return lines;
+}
+
+// Pictures of every flower (a colour of its own; gray ones in gray), the title pictures and icons.
+void WritePlayData(const WorkDir& dir, const QStringList& catalogue = PlayCatalogue()) {
+    dir.WriteStandardData();
+    dir.WriteCatalogue(catalogue);
+    TFlowers flowers;
+    ReadFlowersFrom(QString(dir.Path() + "/Blumen.txt").toStdString(), flowers);
+    for (size_t i = 0; i < flowers.size(); ++i) {
+        dir.WritePicture(Qt8(PictureFile(flowers[i].Name, kPicColor)), FlowerColor(int(i)));
+        dir.WritePicture(Qt8(PictureFile(flowers[i].Name, kPicGray)), QColor(90, 90, 90));
+    }
+    dir.WritePicture("correct.png", QColor(0, 160, 0));
+    dir.WritePicture("false.png", QColor(200, 0, 0));
+}
+
+QColor Centre(const QLabel* label) {
+    const QImage image = label->pixmap().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+// The colour a picture was written with, within what JPEG compression changes.
+bool Shows(const QLabel* label, const QColor& color) {
+    const QColor centre = Centre(label);
+    return std::abs(centre.red() - color.red()) < 8 &&
+           std::abs(centre.green() - color.green()) < 8 &&
+           std::abs(centre.blue() - color.blue()) < 8;
+}
+
+QStringList GridColumn(const TfPetalix& w) {
+    QStringList texts;
+    for (int row = 0; row < 4; ++row)
+        texts << w.sgEval->item(row, 1)->text();
+    return texts;
+}
+
+QStringList Entries(const QComboBox* list) {
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    return entries;
+}
+
+// The ticks that answer the open question rightly, in place order.
+std::array<bool, 6> RightTicks(const TfPetalix& w) {
+    std::array<bool, 6> ticks{};
+    const TFlower& flower = w.aFlowers[size_t(w.iFlower)];
+    for (size_t p = 0; p < 6; ++p) {
+        switch (w.iQuiz) {
+        case 2:
+            ticks[p] = w.aChoices[p] == w.iFlower;
+            break;
+        case 3:
+            ticks[p] = flower.Colors[p];
+            break;
+        case 4:
+            ticks[p] = w.aFlowers[size_t(w.aChoices[p])].Colors[size_t(w.iColor)];
+            break;
+        case 5:
+            ticks[p] = p < 4 && flower.Seasons[p];
+            break;
+        case 6:
+            ticks[p] = w.aFlowers[size_t(w.aChoices[p])].Seasons[size_t(w.iSeason)];
+            break;
+        }
+    }
+    return ticks;
+}
+
+// The text that answers the open question of kinds 1, 7 and 8 rightly.
+QString RightName(const TfPetalix& w) {
+    const TFlower& flower = w.aFlowers[size_t(w.iFlower)];
+    return Qt8(FlowerName(flower, w.iQuiz == 7 ? "sci" : w.sNameForm));
+}
+
+void Tick(const std::array<QCheckBox*, 6>& boxes, const std::array<bool, 6>& ticks) {
+    for (size_t p = 0; p < 6; ++p)
+        boxes[p]->setChecked(ticks[p]);
+}
+
+// Captures the text of the next message box and closes it.
+void WhenMessageOpens(QString* text) {
+    WhenModalOpens([text](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            *text = box->windowTitle() + "|" + box->text();
+        else
+            *text = "not a message box: " + modal->objectName();
+    });
+}
+
+} // namespace
+
+class PlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startShowsTheFirstQuestion();
+    void nameFormOfTheRun_data();
+    void nameFormOfTheRun();
+    void wholeRun_data();
+    void wholeRun();
+    void gridAfterRightThenWrongAnswers();
+    void typedNamesJudgedExactly_data();
+    void typedNamesJudgedExactly();
+    void kindFourAndSixQuestions_data();
+    void kindFourAndSixQuestions();
+    void picturesPerKind();
+    void totalLoweredForFlowersWithoutTheAttribute();
+    void choosingAKindMidRunStartsAfresh();
+    void tooSmallCatalogueRefusesTheStart();
+    void smallListGivesShortRunAndShortNameList();
+    void missingPictureSkipsTheQuestion();
+    void missingIconStillCountsOnce();
+
+private:
+    void Answer(bool right, bool last);
+
+    std::unique_ptr<WorkDir> dir_;
+    std::unique_ptr<ErrorCapture> errors_;
+    Program program_;
+    TfPetalix* w_ = nullptr;
+    ScriptedRandom scripted_;
+};
+
+void PlayTest::init() {
+    dir_ = std::make_unique<WorkDir>();
+    WritePlayData(*dir_);
+    errors_ = std::make_unique<ErrorCapture>();
+    program_ = StartProgram();
+    w_ = program_.main.get();
+    scripted_ = ScriptedRandom();
+}
+
+void PlayTest::cleanup() {
+    const QStringList errors = errors_->messages;
+    program_ = {};
+    errors_.reset();
+    dir_.reset();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName() + " left open"));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join("\n")));
+}
+
+// Answers the open question (kinds answered in the main window) and clicks "Antwort".
+void PlayTest::Answer(bool right, bool last) {
+    TfPetalix& w = *w_;
+    switch (w.iQuiz) {
+    case 1:
+    case 7:
+    case 8: {
+        const QString name = right ? RightName(w) : QStringLiteral("Unsinn");
+        if (w.edName->isHidden()) {
+            w.cobNames->setCurrentIndex(w.cobNames->findText(name));
+            QCOMPARE(w.cobNames->currentText(), right ? name : QString());
+        } else {
+            w.edName->setText(name);
+        }
+        break;
+    }
+    default: {
+        std::array<bool, 6> ticks = RightTicks(w);
+        if (!right)
+            ticks[0] = !ticks[0];
+        Tick(w.iQuiz == 3 ? w.cbColors : w.cbFlowers, ticks);
+        if (w.iQuiz == 5)
+            for (size_t i = 0; i < 4; ++i)
+                w.cbSeasons[i]->setChecked(ticks[i]);
+    }
+    }
+    QString message;
+    if (last)
+        WhenMessageOpens(&message);
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    if (last)
+        QCOMPARE(message, "Petalix|Alle Fragen gestellt. Ende des Quizes.");
+}
+
+void PlayTest::startShowsTheFirstQuestion() {
+    TfPetalix& w = *w_;
+    w.SetRandom(&scripted_);
+    // The question's flower is 3. The name list rejects 22 (outside the 20-list) and 3 (placed
+    // already) and takes nine more.
+    scripted_.Add({3, 22, 1, 3, 2, 4, 0, 9, 10, 11, 12, 13});
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+
+    QCOMPARE(w.laQuestion->text(), "Frage 1/20.");
+    QCOMPARE(w.edQuestion->text(), "Wie heißt die Blume auf dem Bild?");
+    QCOMPARE(w.iFlower, 3);
+    QVERIFY(w.aAsked[3]);
+    QCOMPARE(w.sNameForm, "simple");
+    QCOMPARE(Entries(w.cobNames),
+             (QStringList{"Blume B", "Blume C", "Blume D", "Blume E", "Blume J", "Blume K",
+                          "Blume L", "Blume M", "Blume N", "Kamille"}));
+    QCOMPARE(w.cobNames->currentIndex(), -1);
+    QCOMPARE(w.cobNames->currentText(), "");
+    QVERIFY(!w.imFlower->isHidden());
+    QVERIFY(Shows(w.imFlower, FlowerColor(3)));
+    QVERIFY(w.imEval->isHidden());
+    QCOMPARE(w.btQuestion->text(), "Antwort");
+    QVERIFY(!w.mOptions->menuAction()->isEnabled());
+    QVERIFY(w.cbList->isHidden());
+    QVERIFY(w.cbPicture->isHidden());
+    QVERIFY(w.cbList->isChecked());
+    QCOMPARE(scripted_.Remaining(), 0u);
+
+    // The right entry chosen: counted, marked and written into the grid.
+    w.cobNames->setCurrentIndex(w.cobNames->findText("Blume D"));
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QCOMPARE(w.iCorrect, 1);
+    QVERIFY(!w.imEval->isHidden());
+    QVERIFY(Shows(w.imEval, QColor(0, 160, 0)));
+    QCOMPARE(w.imEval->accessibleName(), "Richtig");
+    QCOMPARE(GridColumn(w), (QStringList{"    1", "    1", "    0", " 100%"}));
+    QCOMPARE(w.btQuestion->text(), "Frage");
+    QVERIFY(w.btQuestion->isEnabled());
+    w.SetRandom(nullptr);
+}
+
+void PlayTest::nameFormOfTheRun_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("simple");
+    QTest::addColumn<bool>("shortNames");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("start-up marks") << 1 << true << true << "simple";
+    QTest::newRow("only short") << 1 << false << true << "short";
+    QTest::newRow("neither") << 2 << false << false << "long";
+    QTest::newRow("kind 3 clears simple") << 3 << true << true << "short";
+    QTest::newRow("kind 8 long") << 8 << true << false << "long";
+}
+
+void PlayTest::nameFormOfTheRun() {
+    QFETCH(int, kind);
+    QFETCH(bool, simple);
+    QFETCH(bool, shortNames);
+    QFETCH(QString, form);
+    TfPetalix& w = *w_;
+    if (w.mOptionsNamesSimple->isChecked() != simple)
+        w.mOptionsNamesSimple->trigger();
+    if (w.mOptionsNamesShort->isChecked() != shortNames)
+        w.mOptionsNamesShort->trigger();
+    w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind))->trigger();
+    if (kind == 2)
+        WhenModalOpens([](QWidget*) {});
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QCOMPARE(Qt8(w.sNameForm), form);
+}
+
+void PlayTest::wholeRun_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("pictures");
+    QTest::addColumn<bool>("list");
+    for (int kind = 1; kind <= 8; ++kind)
+        QTest::addRow("kind %d", kind) << kind << true << true;
+    QTest::newRow("kind 1 typed") << 1 << true << false;
+    QTest::newRow("kind 4 without pictures") << 4 << false << true;
+    QTest::newRow("kind 6 without pictures") << 6 << false << true;
+    QTest::newRow("kind 7 typed, no pictures") << 7 << false << false;
+}
+
+// A whole run, every second answer right: the grid after each answer, no flower twice, and the
+// closing message with the button disabled at the end.
+void PlayTest::wholeRun() {
+    QFETCH(int, kind);
+    QFETCH(bool, pictures);
+    QFETCH(bool, list);
+    TfPetalix& w = *w_;
+    TwisterRandom random(1000u + unsigned(kind));
+    w.SetRandom(&random);
+    w.cbList->setChecked(list);
+    w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind))->trigger();
+    w.cbPicture->setChecked(pictures);
+
+    const bool sixWindow = kind == 2 || ((kind == 4 || kind == 6) && pictures);
+    std::set<int> asked;
+    int question = 0;
+    int right = 0;
+    int total = 20;
+    do {
+        ++question;
+        const bool answerRight = question % 2 == 1;
+        const bool last = question == total;
+        QString message;
+        bool windowShown = false;
+        if (sixWindow) {
+            WhenModalOpens([&](QWidget* modal) {
+                auto* six = qobject_cast<TfFlowers*>(modal);
+                QVERIFY(six);
+                windowShown = true;
+                for (QCheckBox* box : six->cbFlowers)
+                    QVERIFY(!box->isChecked());
+                std::array<bool, 6> ticks = RightTicks(w);
+                if (!answerRight)
+                    ticks[5] = !ticks[5];
+                Tick(six->cbFlowers, ticks);
+                if (last)
+                    WhenMessageOpens(&message);
+                QTest::mouseClick(six->btAnswer, Qt::LeftButton);
+            });
+        }
+        QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+        QCOMPARE(windowShown, sixWindow);
+        if (question == 1)
+            total = w.iQuestionsTotal;
+        QCOMPARE(w.laQuestion->text(), QStringLiteral("Frage %1/%2.").arg(question).arg(total));
+        QVERIFY2(asked.insert(w.iFlower).second, "a flower asked twice");
+        QVERIFY(w.aFlowers[size_t(w.iFlower)].InList[0]);
+        if (sixWindow) {
+            if (last)
+                QCOMPARE(message, "Petalix|Alle Fragen gestellt. Ende des Quizes.");
+        } else {
+            QCOMPARE(w.btQuestion->text(), "Antwort");
+            Answer(answerRight, last);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        right += answerRight ? 1 : 0;
+        QCOMPARE(w.iCorrect, right);
+        QCOMPARE(w.imEval->accessibleName(), answerRight ? "Richtig" : "Falsch");
+        QCOMPARE(
+            GridColumn(w),
+            (QStringList{QString::number(question).rightJustified(5),
+                         QString::number(right).rightJustified(5),
+                         QString::number(question - right).rightJustified(5),
+                         (QString::number(SuccessRate(right, question)) + "%").rightJustified(5)}));
+        QCOMPARE(w.btQuestion->text(), "Frage");
+    } while (question < total);
+
+    // The 20-list holds 22 flowers; one of them lacks what kinds 3 to 8 ask about.
+    QCOMPARE(total, kind <= 2 ? 20 : 19);
+    QVERIFY(!w.btQuestion->isEnabled());
+    QVERIFY(!w.mOptions->menuAction()->isEnabled());
+    // Only choosing a kind makes the button usable again.
+    w.mQuiz1->trigger();
+    QCOMPARE(w.btQuestion->text(), "Start");
+    QVERIFY(w.btQuestion->isEnabled());
+    w.SetRandom(nullptr);
+}
+
+void PlayTest::gridAfterRightThenWrongAnswers() {
+    TfPetalix& w = *w_;
+    w.cbList->setChecked(false);
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    const QStringList expected[] = {
+        {"    1", "    1", "    0", " 100%"}, {"    2", "    1", "    1", "  50%"},
+        {"    3", "    1", "    2", "  33%"}, {"    4", "    1", "    3", "  25%"},
+        {"    5", "    1", "    4", "  20%"}, {"    6", "    1", "    5", "  17%"},
+        {"    7", "    1", "    6", "  14%"}, {"    8", "    1", "    7", "  12%"},
+    };
+    for (int i = 0; i < 8; ++i) {
+        if (i > 0)
+            QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+        Answer(i == 0, false);
+        QCOMPARE(GridColumn(w), expected[i]);
+        QVERIFY(Shows(w.imEval, i == 0 ? QColor(0, 160, 0) : QColor(200, 0, 0)));
+    }
+}
+
+void PlayTest::typedNamesJudgedExactly_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("simple");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("1 simple") << 1 << true << "Kamille" << true;
+    QTest::newRow("1 long accepted") << 1 << true << "Echte Kamille" << true;
+    QTest::newRow("1 trailing blank") << 1 << true << "Kamille " << false;
+    QTest::newRow("1 letter case") << 1 << true << "kamille" << false;
+    QTest::newRow("1 short with blank") << 1 << false << " Kamille" << true;
+    QTest::newRow("8 short") << 8 << false << " Kamille" << true;
+    QTest::newRow("8 long refused") << 8 << false << "Echte Kamille" << false;
+    QTest::newRow("7 sci") << 7 << false << "Flora A" << true;
+    QTest::newRow("7 sci letter case") << 7 << false << "Flora a" << false;
+}
+
+void PlayTest::typedNamesJudgedExactly() {
+    QFETCH(int, kind);
+    QFETCH(bool, simple);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    TfPetalix& w = *w_;
+    w.cbList->setChecked(false);
+    if (!simple)
+        w.mOptionsNamesSimple->trigger();
+    w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind))->trigger();
+    w.SetRandom(&scripted_);
+    scripted_.Add({0}); // Echte Kamille
+    if (kind == 8)
+        scripted_.Add({1}); // "Zweitname A"
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    if (kind == 8)
+        QCOMPARE(w.edQuestion->text(), "Welche Blume bezeichnet man auch als \"Zweitname A\"?");
+    if (kind == 7)
+        QCOMPARE(w.edQuestion->text(),
+                 "Wie lautet der wissenschaftliche Name der Blume \"Echte Kamille\"?");
+    QVERIFY(!w.edName->isHidden());
+    QCOMPARE(w.edName->text(), "");
+    w.edName->setText(typed);
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QCOMPARE(w.iCorrect, right ? 1 : 0);
+    QCOMPARE(w.imEval->accessibleName(), right ? "Richtig" : "Falsch");
+    w.SetRandom(nullptr);
+}
+
+void PlayTest::kindFourAndSixQuestions_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("violet") << 4 << 3 << "Welche der 6 angegebenen Blumen hat  violette Blüten?"
+                            << "Welche dieser Blumen hat  violette Blüten?";
+    QTest::newRow("orange") << 4 << 5 << "Welche der 6 angegebenen Blumen hat  orange Blüten?"
+                            << "Welche dieser Blumen hat  orange Blüten?";
+    QTest::newRow("winter") << 6 << 9 << "Welche der 6 angegebenen Blumen blühen im Winter?"
+                            << "Welche dieser Blumen blühen im Winter?";
+    QTest::newRow("autumn") << 6 << 8 << "Welche der 6 angegebenen Blumen blühen im Herbst?"
+                            << "Welche dieser Blumen blühen im Herbst?";
+}
+
+// Without pictures no window opens: the main window's boxes carry the six names. With pictures
+// the six-picture window asks, and its captions and ticks come over afterwards.
+void PlayTest::kindFourAndSixQuestions() {
+    QFETCH(int, kind);
+    QFETCH(int, draw);
+    QFETCH(QString, question);
+    QFETCH(QString, label);
+    TfPetalix& w = *w_;
+    w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind))->trigger();
+    w.cbPicture->setChecked(false);
+    w.SetRandom(&scripted_);
+    // The question's flower, the colour or season, then six choices in order of drawing.
+    scripted_.Add({10, draw, 4, 2, 11, 0, 9, 1});
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QCOMPARE(w.edQuestion->text(), question);
+    QCOMPARE(program_.flowers->laQuestion->text(), label);
+    QCOMPARE(w.aChoices, (std::array<int, 6>{4, 2, 11, 0, 9, 1}));
+    QCOMPARE(w.btQuestion->text(), "Antwort");
+    // The short form of "Gemeine Blume E" keeps its blank, after the caption's own.
+    QCOMPARE(w.cbFlower1->text(), "  Blume E");
+    QCOMPARE(w.cbFlower4->text(), "  Kamille");
+    QVERIFY(!program_.flowers->isVisible());
+    for (QCheckBox* box : w.cbFlowers)
+        QVERIFY(!box->isHidden() && !box->isChecked());
+    Answer(true, false);
+    QCOMPARE(w.iCorrect, 1);
+
+    // The next question with pictures: the window opens, and its ticks count.
+    w.mQuiz1->trigger();
+    w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind))->trigger();
+    w.cbPicture->setChecked(true);
+    scripted_.Add({12, draw, 13, 14, 15, 16, 17, 18});
+    QStringList captions;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* six = qobject_cast<TfFlowers*>(modal);
+        QVERIFY(six);
+        for (QCheckBox* box : six->cbFlowers)
+            captions << box->text();
+        QVERIFY(Shows(six->imFlower1, kind == 4 ? QColor(90, 90, 90) : FlowerColor(13)));
+        six->cbFlower2->setChecked(true);
+        QTest::mouseClick(six->btAnswer, Qt::LeftButton);
+    });
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QCOMPARE(captions, (QStringList{"  Blume N", "  Blume O", "  Blume P", "  Blume Q", "  Blume R",
+                                    "  Blume S"}));
+    QCOMPARE(w.cbFlower2->text(), "  Blume O");
+    QVERIFY(w.cbFlower2->isChecked());
+    QVERIFY(!w.cbFlower1->isChecked());
+    QCOMPARE(w.btQuestion->text(), "Frage");
+    QCOMPARE(w.iQuestion, 1);
+    w.SetRandom(nullptr);
+}
+
+void PlayTest::picturesPerKind() {
+    TfPetalix& w = *w_;
+    w.SetRandom(&scripted_);
+    // Kind 1 shows the picture even with " Bilder anzeigen" unticked.
+    w.cbPicture->setChecked(false);
+    w.cbList->setChecked(false);
+    scripted_.Add({2});
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QVERIFY(!w.imFlower->isHidden());
+    QVERIFY(Shows(w.imFlower, FlowerColor(2)));
+
+    // Kind 3 shows the gray picture although colour pictures are set.
+    w.mQuiz3->trigger();
+    w.cbPicture->setChecked(true);
+    scripted_.Add({4});
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QCOMPARE(w.sPicType, "color");
+    QVERIFY(Shows(w.imFlower, QColor(90, 90, 90)));
+    QCOMPARE(w.edQuestion->text(), "Welche Farbe haben die Blüten der Blume \"Gemeine Blume E\"?");
+
+    // Kind 5 with " Bilder anzeigen" unticked hides the picture.
+    w.mQuiz5->trigger();
+    w.cbPicture->setChecked(false);
+    scripted_.Add({1});
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QVERIFY(w.imFlower->isHidden());
+    QCOMPARE(w.edQuestion->text(), "In welcher Jahreszeit blüht die Blume \"Gemeine Blume B\"?");
+
+    // Kind 2 (in the short form, since kind 3 unticked the simple names) leaves the title picture
+    // in the main window; the window shows six pictures captioned " Blume n".
+    w.mQuiz2->trigger();
+    scripted_.Add({3, 10, 11, 12, 13, 14});
+    for (int i = 0; i < 50; ++i)
+        scripted_.Add({0, 1});
+    QStringList captions;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* six = qobject_cast<TfFlowers*>(modal);
+        QVERIFY(six);
+        QCOMPARE(six->laQuestion->text(), "Welche dieser Blumen heißt \" Blume D\"?");
+        for (QCheckBox* box : six->cbFlowers)
+            captions << box->text();
+        // 50 exchanges of places 0 and 1: the flower of the question stays in place 0.
+        QVERIFY(Shows(six->imFlower1, FlowerColor(3)));
+        QVERIFY(Shows(six->imFlower6, FlowerColor(14)));
+        six->cbFlower1->setChecked(true);
+        QTest::mouseClick(six->btAnswer, Qt::LeftButton);
+    });
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QCOMPARE(w.edQuestion->text(), "Welche der Blumen auf den 6 Bildern heißt \" Blume D\"?");
+    QCOMPARE(captions,
+             (QStringList{" Blume 1", " Blume 2", " Blume 3", " Blume 4", " Blume 5", " Blume 6"}));
+    QCOMPARE(w.cbFlower1->text(), " Blume 1");
+    QCOMPARE(WhatIsShown(w.imFlower->pixmap()), Shown::ColorTitle);
+    QCOMPARE(w.iCorrect, 1);
+    QCOMPARE(w.btQuestion->text(), "Frage");
+    QCOMPARE(scripted_.Remaining(), 0u);
+    w.SetRandom(nullptr);
+}
+
+void PlayTest::totalLoweredForFlowersWithoutTheAttribute() {
+    TfPetalix& w = *w_;
+    // 30 wanted: the 20-list gives 20, less one flower without colours for kind 3.
+    WhenModalOpens([](QWidget* modal) {
+        auto* input = qobject_cast<QInputDialog*>(modal);
+        QVERIFY(input);
+        input->setTextValue("30");
+        input->accept();
+    });
+    w.mOptionsQuestions->trigger();
+    QCOMPARE(w.iQuestionsWanted, 30);
+    w.mQuiz3->trigger();
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QCOMPARE(w.laQuestion->text(), "Frage 1/19.");
+    w.mQuiz1->trigger();
+    w.cbList->setChecked(false);
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QCOMPARE(w.laQuestion->text(), "Frage 1/20.");
+}
+
+void PlayTest::choosingAKindMidRunStartsAfresh() {
+    TfPetalix& w = *w_;
+    w.cbList->setChecked(false);
+    for (int q = 0; q < 3; ++q) {
+        QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+        Answer(true, false);
+    }
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QCOMPARE(w.laQuestion->text(), "Frage 4/20.");
+    w.mQuiz5->trigger();
+    QCOMPARE(w.btQuestion->text(), "Start");
+    QCOMPARE(GridColumn(w), (QStringList{"", "", "", ""}));
+    QVERIFY(w.imEval->isHidden());
+    QVERIFY(w.mOptions->menuAction()->isEnabled());
+    QVERIFY(!w.cbPicture->isHidden());
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QCOMPARE(w.laQuestion->text(), "Frage 1/19.");
+    QCOMPARE(w.iCorrect, 0);
+    QCOMPARE(std::count(w.aAsked.begin(), w.aAsked.end(), true), 1);
+}
+
+void PlayTest::tooSmallCatalogueRefusesTheStart() {
+    program_ = {};
+    WritePlayData(*dir_, PlayCatalogue().mid(0, 5));
+    program_ = StartProgram();
+    TfPetalix& w = *program_.main;
+    for (QAction* kind : {w.mQuiz2, w.mQuiz4, w.mQuiz6}) {
+        kind->trigger();
+        QString message;
+        WhenMessageOpens(&message);
+        QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+        QVERIFY2(message.startsWith("Petalix|Für das Quiz „"), qPrintable(message));
+        QVERIFY2(message.contains("bietet nur 5."), qPrintable(message));
+        QCOMPARE(w.btQuestion->text(), "Start");
+        QVERIFY(w.btQuestion->isEnabled());
+        QVERIFY(w.mOptions->menuAction()->isEnabled());
+        QCOMPARE(w.cbPicture->isHidden(), kind == w.mQuiz2);
+        QVERIFY(!program_.flowers->isVisible());
+    }
+    // The 50-list holds no flower at all in an empty catalogue either way: refused for kind 1.
+    program_ = {};
+    dir_->WriteCatalogue({});
+    program_ = StartProgram();
+    QString message;
+    WhenMessageOpens(&message);
+    QTest::mouseClick(program_.main->btQuestion, Qt::LeftButton);
+    QCOMPARE(message, "Petalix|In der Blumenliste „20 Blumen“ gibt es keine Blume, die sich für "
+                      "das Quiz „Blumen-Bilder (Name)“ eignet.\nBitte eine andere Blumenliste "
+                      "oder Quizart wählen.");
+    QCOMPARE(program_.main->btQuestion->text(), "Start");
+}
+
+void PlayTest::smallListGivesShortRunAndShortNameList() {
+    program_ = {};
+    WritePlayData(*dir_, PlayCatalogue().mid(0, 4));
+    program_ = StartProgram();
+    w_ = program_.main.get();
+    TfPetalix& w = *w_;
+    for (int q = 1; q <= 4; ++q) {
+        QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+        QCOMPARE(w.laQuestion->text(), QStringLiteral("Frage %1/4.").arg(q));
+        QCOMPARE(w.cobNames->count(), 4);
+        Answer(true, q == 4);
+    }
+    QVERIFY(!w.btQuestion->isEnabled());
+    QCOMPARE(GridColumn(w), (QStringList{"    4", "    4", "    0", " 100%"}));
+}
+
+void PlayTest::missingPictureSkipsTheQuestion() {
+    TfPetalix& w = *w_;
+    QFile::remove(dir_->Path() + "/pics/Gemeine_Blume_C.jpg");
+    w.cbList->setChecked(false);
+    w.SetRandom(&scripted_);
+    scripted_.Add({1});
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    Answer(true, false);
+    scripted_.Add({2});
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QCOMPARE(errors_->messages.size(), 1);
+    QVERIFY(errors_->messages[0].startsWith(
+        "Bild „./pics/Gemeine_Blume_C.jpg“ kann nicht geladen werden."));
+    errors_->messages.clear();
+    // The question is not counted; the flower is not drawn again; the run goes on.
+    QCOMPARE(w.iQuestion, 1);
+    QCOMPARE(w.laQuestion->text(), "Frage 1/20.");
+    QCOMPARE(w.btQuestion->text(), "Frage");
+    QVERIFY(w.aAsked[2]);
+    scripted_.Add({2, 3});
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QCOMPARE(w.iFlower, 3);
+    QCOMPARE(w.laQuestion->text(), "Frage 2/20.");
+    QCOMPARE(w.btQuestion->text(), "Antwort");
+    QCOMPARE(scripted_.Remaining(), 0u);
+    w.SetRandom(nullptr);
+}
+
+void PlayTest::missingIconStillCountsOnce() {
+    TfPetalix& w = *w_;
+    QFile::remove(dir_->Path() + "/correct.png");
+    w.cbList->setChecked(false);
+    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    Answer(true, false);
+    QCOMPARE(errors_->messages.size(), 1);
+    QVERIFY(errors_->messages[0].startsWith("Bild „correct.png“ kann nicht geladen werden."));
+    errors_->messages.clear();
+    QCOMPARE(w.iCorrect, 1);
+    QCOMPARE(GridColumn(w), (QStringList{"    1", "    1", "    0", " 100%"}));
+    QCOMPARE(w.btQuestion->text(), "Frage");
+    QCOMPARE(w.imEval->accessibleName(), "Richtig");
+}
+
+QTEST_MAIN(PlayTest)
+#include "tst_play.moc"
