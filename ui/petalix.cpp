@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidgetItem>
 
 #include <chrono>
@@ -28,6 +29,19 @@ constexpr int kGridPixels = 17;
 
 // Room a line edit keeps between its frame and its text, both sides and the cursor together.
 constexpr int kLineEditPadding = 8;
+
+// Entries of the drop-down list of names, each of the same height.
+constexpr int kNameEntryHeight = 23;
+
+class NameEntryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(kNameEntryHeight);
+        return size;
+    }
+};
 
 QFont WithPixelSize(QFont font, int pixels) {
     font.setPixelSize(pixels);
@@ -124,6 +138,8 @@ void TfPetalix::SetUpControls() {
     }
     for (QCheckBox* box : {cbFlower1, cbFlower2, cbFlower3, cbFlower4, cbFlower5, cbFlower6})
         box->setFont(WithPixelSize(box->font(), kFlowerBoxPixels));
+
+    cobNames->setItemDelegate(new NameEntryDelegate(cobNames));
 
     // The evaluation grid: column 0 holds fixed labels drawn like a header, column 1 the cells
     // that the answer step writes.

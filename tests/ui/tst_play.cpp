@@ -12,6 +12,7 @@
 #include "ui/globals.h"
 #include "ui/petalix.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -249,6 +250,7 @@ void PlayTest::startShowsTheFirstQuestion() {
                           "Blume L", "Blume M", "Blume N", "Kamille"}));
     QCOMPARE(w.cobNames->currentIndex(), -1);
     QCOMPARE(w.cobNames->currentText(), "");
+    QCOMPARE(w.cobNames->view()->sizeHintForRow(0), 23);
     QVERIFY(!w.imFlower->isHidden());
     QVERIFY(Shows(w.imFlower, FlowerColor(3)));
     QVERIFY(w.imEval->isHidden());
