@@ -113,10 +113,7 @@ void TfPetalix::PresentQuestion() {
         else
             edName->clear();
         // Kind 1 asks about the picture, so it is shown whatever cbPicture says.
-        if (iQuiz == 1 || cbPicture->isChecked())
-            ShowQuestionPicture(sPicType);
-        else
-            imFlower->hide();
+        ShowQuestionPicture(sPicType, iQuiz == 1 || cbPicture->isChecked());
         break;
     case 2:
         PickSixFlowers(aFlowers, sNameForm, sPicType, 2, iFlowerList, iFlower, true, false,
@@ -127,18 +124,12 @@ void TfPetalix::PresentQuestion() {
         for (QCheckBox* box : cbColors)
             box->setChecked(false);
         // Colours are asked with the gray picture, so the picture does not tell them.
-        if (cbPicture->isChecked())
-            ShowQuestionPicture(std::string(kPicGray));
-        else
-            imFlower->hide();
+        ShowQuestionPicture(std::string(kPicGray), cbPicture->isChecked());
         break;
     case 5:
         for (QCheckBox* box : cbSeasons)
             box->setChecked(false);
-        if (cbPicture->isChecked())
-            ShowQuestionPicture(sPicType);
-        else
-            imFlower->hide();
+        ShowQuestionPicture(sPicType, cbPicture->isChecked());
         break;
     case 4:
     case 6:
@@ -149,15 +140,17 @@ void TfPetalix::PresentQuestion() {
         break;
     case 8:
         edName->clear();
-        if (cbPicture->isChecked())
-            ShowQuestionPicture(sPicType);
-        else
-            imFlower->hide();
+        ShowQuestionPicture(sPicType, cbPicture->isChecked());
         break;
     }
 }
 
-void TfPetalix::ShowQuestionPicture(const std::string& picType) {
+// Shows the picture of the question's flower, or hides the picture control (its old picture stays).
+void TfPetalix::ShowQuestionPicture(const std::string& picType, bool wanted) {
+    if (!wanted) {
+        imFlower->hide();
+        return;
+    }
     imFlower->show();
     LoadPicture(imFlower, PictureFile(aFlowers.at(static_cast<size_t>(iFlower)).Name, picType));
 }

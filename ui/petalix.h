@@ -81,7 +81,7 @@ private:
     bool StartOfRun();
     void NewQuestion();
     void PresentQuestion();
-    void ShowQuestionPicture(const std::string& picType);
+    void ShowQuestionPicture(const std::string& picType, bool wanted);
     void AskInSixPictureWindow();
     void AnswerStep();
     void ShowMark(bool right);

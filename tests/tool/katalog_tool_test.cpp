@@ -53,19 +53,8 @@ QJsonArray Bools(std::initializer_list<bool> values) {
     return array;
 }
 
-const std::string kKamille = MakeLine(Record{.name = "Echte Kamille",
-                                             .lists = "123",
-                                             .simple = "Kamille",
-                                             .colors = "Wg",
-                                             .period1 = "0509",
-                                             .sci = "Matricaria chamomilla",
-                                             .alt = "Feldkamille, Apothekerkamille"});
-const std::string kLoewenzahn = MakeLine({{1, "Gewöhnlicher Löwenzahn"},
-                                          {31, " 23"},
-                                          {61, "G"},
-                                          {66, "0305"},
-                                          {71, "0910"},
-                                          {76, "Taraxacum sect. Ruderalia"}});
+const std::string kKamille = ChamomileLine();
+const std::string kLoewenzahn = DandelionLine();
 
 // A directory with a complete sample catalogue and every picture it needs.
 struct SampleDir {

@@ -143,3 +143,11 @@ QStringList TabChain(QWidget* first, QWidget* area) {
     } while (widget && widget != first);
     return names;
 }
+
+QStringList OpenWindows() {
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            names << w->objectName();
+    return names;
+}

@@ -88,6 +88,9 @@ Program StartProgram();
 // event loop. Whatever `act` leaves open is closed afterwards, so a test never hangs on it.
 void WhenModalOpens(std::function<void(QWidget* modal)> act);
 
+// Names of the top-level windows still shown; a test leaves none behind.
+QStringList OpenWindows();
+
 // Names of the widgets that take the keyboard focus with Tab, in focus-chain order from `first`,
 // among the descendants of `area`.
 QStringList TabChain(QWidget* first, QWidget* area);

@@ -33,8 +33,7 @@ private slots:
 };
 
 void ErrorsTest::cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(w->objectName() + " left open"));
+    QVERIFY2(OpenWindows().isEmpty(), qPrintable(OpenWindows().join(", ") + " left open"));
 }
 
 void ErrorsTest::guardedReportsAndKeepsState_data() {

@@ -47,8 +47,7 @@ void FlowersWindowTest::cleanup() {
     errors_.reset();
     dir_.reset();
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join("\n")));
-    for (QWidget* w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(w->objectName() + " left open"));
+    QVERIFY2(OpenWindows().isEmpty(), qPrintable(OpenWindows().join(", ") + " left open"));
 }
 
 void FlowersWindowTest::layout_data() {

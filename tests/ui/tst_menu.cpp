@@ -77,8 +77,7 @@ void MenuTest::cleanup() {
     program_ = {};
     errors_.reset();
     dir_.reset();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(w->objectName() + " left open"));
+    QVERIFY2(OpenWindows().isEmpty(), qPrintable(OpenWindows().join(", ") + " left open"));
 }
 
 void MenuTest::menuTreeAndCaptions() {

@@ -193,8 +193,7 @@ void PlayTest::cleanup() {
     program_ = {};
     errors_.reset();
     dir_.reset();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(w->objectName() + " left open"));
+    QVERIFY2(OpenWindows().isEmpty(), qPrintable(OpenWindows().join(", ") + " left open"));
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join("\n")));
 }
 

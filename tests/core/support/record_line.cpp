@@ -27,3 +27,22 @@ std::string MakeLine(const Record& r) {
 size_t DecodeUtf8Size(const std::string& utf8) {
     return DecodeUtf8(utf8).size();
 }
+
+std::string ChamomileLine() {
+    return MakeLine(Record{.name = "Echte Kamille",
+                           .lists = "123",
+                           .simple = "Kamille",
+                           .colors = "Wg",
+                           .period1 = "0509",
+                           .sci = "Matricaria chamomilla",
+                           .alt = "Feldkamille, Apothekerkamille"});
+}
+
+std::string DandelionLine() {
+    return MakeLine({{1, "Gewöhnlicher Löwenzahn"},
+                     {31, " 23"},
+                     {61, "G"},
+                     {66, "0305"},
+                     {71, "0910"},
+                     {76, "Taraxacum sect. Ruderalia"}});
+}

@@ -25,3 +25,9 @@ std::string MakeLine(const Record& record);
 
 // Length of a UTF-8 text in code points.
 size_t DecodeUtf8Size(const std::string& utf8);
+
+// The two record lines of the catalogue format's worked example: a chamomile of 135 code points
+// with every field, and a dandelion of 100 code points in lists 1 and 2 with two blooming periods
+// and a section as scientific name.
+std::string ChamomileLine();
+std::string DandelionLine();
