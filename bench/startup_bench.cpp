@@ -1,0 +1,32 @@
+// Start-up of the windows on the shipped data: reading the catalogue, building both windows from
+// their layouts and loading the title picture.
+#include "ui/flowers.h"
+#include "ui/globals.h"
+#include "ui/petalix.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+
+static void StartWindows(benchmark::State& state) {
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(PETALIX_DATA_DIR);
+    for (auto _ : state) {
+        TfPetalix main;
+        TfFlowers flowers;
+        fFlowers = &flowers;
+        benchmark::DoNotOptimize(main.aFlowers.data());
+    }
+    QDir::setCurrent(previous);
+}
+BENCHMARK(StartWindows)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
