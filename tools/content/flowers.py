@@ -159,3 +159,20 @@ def credits(rows, title):
             "source_url": row["source_url"],
         })
     return result
+
+
+CREDIT_COLUMNS = ("author", "licence", "licence_url", "source")
+
+
+def credited_flowers_and_title(script):
+    """The table's flowers and title row; ends the script when a row lacks a credit column."""
+    try:
+        rows, title = flowers_and_title(read_table())
+    except TableError as err:
+        fail(f"{script}: {err}")
+    for row in rows + [title]:
+        for column in CREDIT_COLUMNS:
+            if not row[column]:
+                fail(f"{script}: {TABLE_PATH}:{row['_line']} ({row['name']}): "
+                     f"Spalte {column} ist leer")
+    return rows, title

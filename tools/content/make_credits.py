@@ -85,15 +85,7 @@ def main():
     parser = argparse.ArgumentParser(description="data/pics/CREDITS und Lizenztexte schreiben")
     parser.add_argument("--flora", default="/work/shared/flora", help="Ordner des Blumenmaterials")
     args = parser.parse_args()
-    try:
-        rows, title = flowers.flowers_and_title(flowers.read_table())
-    except flowers.TableError as err:
-        flowers.fail(f"make_credits: {err}")
-    for row in rows + [title]:
-        for column in ("author", "licence", "licence_url", "source"):
-            if not row[column]:
-                flowers.fail(f"make_credits: {flowers.TABLE_PATH}:{row['_line']} ({row['name']}): "
-                             f"Spalte {column} ist leer")
+    rows, title = flowers.credited_flowers_and_title("make_credits")
     os.makedirs(LICENCE_DIR, exist_ok=True)
     for name in LICENCE_FILES:
         source = os.path.join(args.flora, "licenses", name)

@@ -234,15 +234,7 @@ def page(credit_rows):
 
 
 def main():
-    try:
-        rows, title = flowers.flowers_and_title(flowers.read_table())
-    except flowers.TableError as err:
-        flowers.fail(f"make_help: {err}")
-    for row in rows + [title]:
-        for column in ("author", "licence", "licence_url", "source"):
-            if not row[column]:
-                flowers.fail(f"make_help: {flowers.TABLE_PATH}:{row['_line']} ({row['name']}): "
-                             f"Spalte {column} ist leer")
+    rows, title = flowers.credited_flowers_and_title("make_help")
     with open(OUT, "w", encoding="utf-8", newline="\n") as f:
         f.write(page(flowers.credits(rows, title)))
     print("make_help: data/help.html geschrieben")
