@@ -1,5 +1,5 @@
 // Reading the catalogue: the one piece of start-up work that grows with the data.
-#include "catalogue/reader.h"
+#include "reader.h"
 #include "support/sample_catalogue.h"
 #include "support/temp_dir.h"
 

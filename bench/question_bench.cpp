@@ -1,6 +1,6 @@
 // The work of one question: the engine's draws and decoding the six pictures it shows.
-#include "quiz/choices.h"
-#include "quiz/cycle.h"
+#include "choices.h"
+#include "cycle.h"
 #include "support/sample_catalogue.h"
 #include "support/temp_dir.h"
 

@@ -1,8 +1,8 @@
 // Start-up of the windows on the shipped data: reading the catalogue, building both windows from
 // their layouts and loading the title picture.
-#include "ui/flowers.h"
-#include "ui/globals.h"
-#include "ui/petalix.h"
+#include "flowers.h"
+#include "globals.h"
+#include "petalix.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "catalogue/names.h"
+#include "names.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "catalogue/reader.h"
+#include "reader.h"
 
-#include "catalogue/utf8.h"
+#include "utf8.h"
 
 #include <cerrno>
 #include <cstdio>

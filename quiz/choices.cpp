@@ -1,7 +1,7 @@
-#include "quiz/choices.h"
+#include "choices.h"
 
-#include "catalogue/names.h"
-#include "quiz/eligibility.h"
+#include "eligibility.h"
+#include "names.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "quiz/random.h"
+#include "random.h"
 
-#include "catalogue/flower.h"
+#include "flower.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
-#include "quiz/cycle.h"
+#include "cycle.h"
 
-#include "catalogue/names.h"
-#include "quiz/eligibility.h"
-#include "quiz/kinds.h"
+#include "eligibility.h"
+#include "kinds.h"
+#include "names.h"
 
 #include <algorithm>
 #include <stdexcept>

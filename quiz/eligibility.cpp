@@ -1,4 +1,4 @@
-#include "quiz/eligibility.h"
+#include "eligibility.h"
 
 #include <algorithm>
 

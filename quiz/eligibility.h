@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/flower.h"
+#include "flower.h"
 
 // Which flowers a quiz kind may use, in the given flower list (0 to 2).
 

@@ -1,6 +1,6 @@
-#include "quiz/scoring.h"
+#include "scoring.h"
 
-#include "catalogue/names.h"
+#include "names.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/state.h"
+#include "state.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/flower.h"
+#include "flower.h"
 
 #include <array>
 #include <string>

@@ -1,15 +1,15 @@
 // The question cycle of the main window: the caption of btQuestion is the state of a run, and each
 // click starts a run, puts the next question or judges the open one.
-#include "quiz/cycle.h"
-#include "catalogue/names.h"
-#include "quiz/eligibility.h"
-#include "quiz/scoring.h"
-#include "ui/choices.h"
-#include "ui/errors.h"
-#include "ui/flowers.h"
-#include "ui/globals.h"
-#include "ui/petalix.h"
-#include "ui/pictures.h"
+#include "cycle.h"
+#include "choice_controls.h"
+#include "eligibility.h"
+#include "errors.h"
+#include "flowers.h"
+#include "globals.h"
+#include "names.h"
+#include "petalix.h"
+#include "pictures.h"
+#include "scoring.h"
 
 #include <QMessageBox>
 

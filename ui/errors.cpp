@@ -1,4 +1,4 @@
-#include "ui/errors.h"
+#include "errors.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "ui/fitting.h"
+#include "fitting.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

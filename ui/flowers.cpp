@@ -1,7 +1,7 @@
-#include "ui/flowers.h"
+#include "flowers.h"
 
-#include "ui/errors.h"
-#include "ui/globals.h"
+#include "errors.h"
+#include "globals.h"
 
 namespace {
 

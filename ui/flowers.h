@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/fitting.h"
+#include "fitting.h"
 #include "ui_flowers.h"
 
 #include <QDialog>

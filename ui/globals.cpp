@@ -1,4 +1,4 @@
-#include "ui/globals.h"
+#include "globals.h"
 
 TfPetalix* fPetalix = nullptr;
 TfFlowers* fFlowers = nullptr;

@@ -1,6 +1,6 @@
-#include "ui/flowers.h"
-#include "ui/globals.h"
-#include "ui/petalix.h"
+#include "flowers.h"
+#include "globals.h"
+#include "petalix.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,9 +1,9 @@
 // The menu commands of the main window: quiz kinds, options, help.
 
-#include "catalogue/names.h"
-#include "ui/errors.h"
-#include "ui/newquiz.h"
-#include "ui/petalix.h"
+#include "errors.h"
+#include "names.h"
+#include "newquiz.h"
+#include "petalix.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "ui/newquiz.h"
+#include "newquiz.h"
 
-#include "catalogue/names.h"
-#include "quiz/kinds.h"
-#include "ui/globals.h"
-#include "ui/petalix.h"
-#include "ui/pictures.h"
+#include "globals.h"
+#include "kinds.h"
+#include "names.h"
+#include "petalix.h"
+#include "pictures.h"
 
 #include <QCheckBox>
 

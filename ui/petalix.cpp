@@ -1,8 +1,8 @@
-#include "ui/petalix.h"
+#include "petalix.h"
 
-#include "catalogue/reader.h"
-#include "ui/errors.h"
-#include "ui/globals.h"
+#include "errors.h"
+#include "globals.h"
+#include "reader.h"
 
 #include <QDir>
 #include <QFontDatabase>

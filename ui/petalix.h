@@ -1,8 +1,8 @@
 #pragma once
 
-#include "quiz/random.h"
-#include "quiz/state.h"
-#include "ui/fitting.h"
+#include "fitting.h"
+#include "random.h"
+#include "state.h"
 #include "ui_petalix.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 // Starting a run and drawing the questions of a run.
-#include "quiz/cycle.h"
-#include "quiz/kinds.h"
+#include "cycle.h"
+#include "kinds.h"
 #include "support/sample_catalogue.h"
 #include "support/scripted_random.h"
 

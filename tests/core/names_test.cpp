@@ -1,5 +1,5 @@
 // The four name forms of a flower and the paths of its pictures.
-#include "catalogue/names.h"
+#include "names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "support.h"
 
-#include "ui/flowers.h"
-#include "ui/globals.h"
-#include "ui/petalix.h"
+#include "flowers.h"
+#include "globals.h"
+#include "petalix.h"
 
 #include <QApplication>
 #include <QDialog>

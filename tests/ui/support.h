@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/errors.h"
+#include "errors.h"
 
 class QPixmap;
 class QWidget;

@@ -3,10 +3,10 @@
 
 #include "support.h"
 
-#include "quiz/kinds.h"
-#include "ui/flowers.h"
-#include "ui/globals.h"
-#include "ui/petalix.h"
+#include "flowers.h"
+#include "globals.h"
+#include "kinds.h"
+#include "petalix.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,9 +3,9 @@
 
 #include "support.h"
 
-#include "quiz/kinds.h"
-#include "ui/flowers.h"
-#include "ui/petalix.h"
+#include "flowers.h"
+#include "kinds.h"
+#include "petalix.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -4,13 +4,13 @@
 #include "support.h"
 #include "support/scripted_random.h"
 
-#include "catalogue/names.h"
-#include "catalogue/reader.h"
-#include "quiz/kinds.h"
-#include "quiz/scoring.h"
-#include "ui/flowers.h"
-#include "ui/globals.h"
-#include "ui/petalix.h"
+#include "flowers.h"
+#include "globals.h"
+#include "kinds.h"
+#include "names.h"
+#include "petalix.h"
+#include "reader.h"
+#include "scoring.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

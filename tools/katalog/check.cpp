@@ -1,9 +1,9 @@
 #include "check.h"
 
-#include "catalogue/names.h"
-#include "catalogue/reader.h"
-#include "quiz/eligibility.h"
-#include "quiz/kinds.h"
+#include "eligibility.h"
+#include "kinds.h"
+#include "names.h"
+#include "reader.h"
 
 #include <filesystem>
 #include <iomanip>

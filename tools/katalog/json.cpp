@@ -1,6 +1,6 @@
 #include "json.h"
 
-#include "catalogue/names.h"
+#include "names.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/random.h"
+#include "random.h"
 
 #include <deque>
 #include <stdexcept>

@@ -1,11 +1,11 @@
-#include "ui/choices.h"
+#include "choice_controls.h"
 
-#include "catalogue/names.h"
-#include "quiz/choices.h"
-#include "ui/flowers.h"
-#include "ui/globals.h"
-#include "ui/petalix.h"
-#include "ui/pictures.h"
+#include "choices.h"
+#include "flowers.h"
+#include "globals.h"
+#include "names.h"
+#include "petalix.h"
+#include "pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
