@@ -1,6 +1,7 @@
 // The work of one question: the engine's draws and decoding the six pictures it shows.
 #include "choices.h"
 #include "cycle.h"
+#include "run.h"
 #include "support/sample_catalogue.h"
 #include "support/temp_dir.h"
 
@@ -65,19 +66,25 @@ static void FillTenNames(benchmark::State& state) {
 }
 BENCHMARK(FillTenNames);
 
-// A whole run of 90 questions: drawing among the flowers not asked yet gets harder towards the end.
+// A whole run of 90 questions of kind 1 with the name list: drawing among the flowers not asked
+// yet gets harder towards the end.
 static void DrawWholeRun(benchmark::State& state) {
-    QuizState quiz;
-    quiz.aFlowers = SampleFlowers();
-    quiz.ResetToDefaults();
-    quiz.iFlowerList = 2;
-    quiz.iQuestionsWanted = 90;
     TwisterRandom random(1);
+    QuizRun run(random);
+    run.State().aFlowers = SampleFlowers();
+    run.State().ResetToDefaults();
+    run.State().iFlowerList = 2;
+    run.State().iQuestionsWanted = 90;
+    RunOptions options;
+    options.simpleNames = true;
     for (auto _ : state) {
-        StartRun(quiz, true, true);
-        for (int q = 0; q < quiz.iQuestionsTotal; ++q)
-            DrawQuestion(quiz, random);
-        benchmark::DoNotOptimize(quiz.iFlower);
+        run.SelectKind(1);
+        run.Start(options);
+        while (run.Phase() != RunPhase::Over) {
+            benchmark::DoNotOptimize(run.NextQuestion());
+            run.Judge(Answer{});
+        }
+        benchmark::DoNotOptimize(run.State().iFlower);
     }
 }
 BENCHMARK(DrawWholeRun);

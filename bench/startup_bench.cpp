@@ -1,8 +1,6 @@
 // Start-up of the windows on the shipped data: reading the catalogue, building both windows from
 // their layouts and loading the title picture.
-#include "flowers.h"
-#include "globals.h"
-#include "petalix.h"
+#include "program.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,10 +11,8 @@ static void StartWindows(benchmark::State& state) {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(PETALIX_DATA_DIR);
     for (auto _ : state) {
-        TfPetalix main;
-        TfFlowers flowers;
-        fFlowers = &flowers;
-        benchmark::DoNotOptimize(main.aFlowers.data());
+        const Program program = CreateProgram();
+        benchmark::DoNotOptimize(program.main->Run().State().aFlowers.data());
     }
     QDir::setCurrent(previous);
 }

@@ -61,22 +61,6 @@ std::optional<std::string> RunRefusal(const TFlowers& flowers, int quiz, int flo
     return std::nullopt;
 }
 
-std::optional<std::string> StartRun(QuizState& state, bool simpleNamesTicked,
-                                    bool shortNamesTicked) {
-    if (auto refusal = RunRefusal(state.aFlowers, state.iQuiz, state.iFlowerList))
-        return refusal;
-    const int total =
-        RunTotal(state.aFlowers, state.iQuiz, state.iFlowerList, state.iQuestionsWanted);
-    if (total < 1)
-        return std::string("Die Anzahl der Fragen muss mindestens 1 sein.");
-    state.iQuestionsTotal = total;
-    state.sNameForm = NameFormFor(simpleNamesTicked, shortNamesTicked);
-    state.iQuestion = 0;
-    state.iCorrect = 0;
-    state.aAsked.assign(state.aFlowers.size(), false);
-    return std::nullopt;
-}
-
 void DrawQuestion(QuizState& state, RandomSource& random) {
     const TFlowers& flowers = state.aFlowers;
     if (state.aAsked.size() != flowers.size())

@@ -20,11 +20,6 @@ int RunTotal(const TFlowers& flowers, int quiz, int flowerList, int questionsWan
 // it can: no flower qualifies, or fewer than six for the kinds that offer six choices.
 std::optional<std::string> RunRefusal(const TFlowers& flowers, int quiz, int flowerList);
 
-// Starts a run: total, name form, counters and asked flags. Returns the refusal and leaves the
-// state untouched when the run cannot start.
-std::optional<std::string> StartRun(QuizState& state, bool simpleNamesTicked,
-                                    bool shortNamesTicked);
-
 // Raises the question counter and draws the flower of the new question among those not asked
 // yet (iFlower, aAsked). Throws std::runtime_error when no flower is left to draw.
 void DrawQuestion(QuizState& state, RandomSource& random);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flower.h"
+#include "kinds.h"
 
 // Which flowers a quiz kind may use, in the given flower list (0 to 2).
 
@@ -20,10 +21,10 @@ int CountForSixChoices(const TFlowers& flowers, int quiz, int flowerList);
 
 // Kinds answered by picking from ten names, and kinds answered among six flowers.
 inline bool UsesNameList(int quiz) {
-    return quiz == 1 || quiz == 7;
+    return QuizKindOf(quiz).nameListOffered;
 }
 inline bool UsesSixChoices(int quiz) {
-    return quiz == 2 || quiz == 4 || quiz == 6;
+    return QuizKindOf(quiz).sixWindow != SixWindow::Never;
 }
 
 inline constexpr int kNameListSize = 10;

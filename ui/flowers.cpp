@@ -1,7 +1,8 @@
 #include "flowers.h"
 
 #include "errors.h"
-#include "globals.h"
+#include "pictures.h"
+#include "ui_flowers.h"
 
 namespace {
 
@@ -10,8 +11,8 @@ constexpr int kBoxPixels = 15;
 
 } // namespace
 
-TfFlowers::TfFlowers(QWidget* parent) : QDialog(parent) {
-    setupUi(this);
+TfFlowers::TfFlowers(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfFlowers>()) {
+    ui->setupUi(this);
     // A title bar without any buttons: the window is left with "Antwort" only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QFont font = this->font();
@@ -19,7 +20,7 @@ TfFlowers::TfFlowers(QWidget* parent) : QDialog(parent) {
     setFont(font);
     resize(810, 440);
     move(386, 277);
-    connect(btAnswer, &QPushButton::clicked, this, &TfFlowers::btAnswerClick);
+    connect(ui->btAnswer, &QPushButton::clicked, this, &TfFlowers::btAnswerClick);
     FormCreate();
 
     for (QCheckBox* box : cbFlowers) {
@@ -29,23 +30,56 @@ TfFlowers::TfFlowers(QWidget* parent) : QDialog(parent) {
     }
     // Each check box may grow up to the next column, the last of the lower row up to the button.
     constexpr int gap = 10;
-    fitter_.Add(laQuestion, width() - laQuestion->x() - gap);
-    fitter_.Add(cbFlower1, imFlower2->x() - cbFlower1->x() - gap);
-    fitter_.Add(cbFlower2, imFlower3->x() - cbFlower2->x() - gap);
-    fitter_.Add(cbFlower3, width() - cbFlower3->x() - gap);
-    fitter_.Add(cbFlower4, imFlower5->x() - cbFlower4->x() - gap);
-    fitter_.Add(cbFlower5, imFlower6->x() - cbFlower5->x() - gap);
-    fitter_.Add(cbFlower6, btAnswer->x() - cbFlower6->x() - gap);
+    fitter_.Add(ui->laQuestion, width() - ui->laQuestion->x() - gap);
+    fitter_.Add(ui->cbFlower1, ui->imFlower2->x() - ui->cbFlower1->x() - gap);
+    fitter_.Add(ui->cbFlower2, ui->imFlower3->x() - ui->cbFlower2->x() - gap);
+    fitter_.Add(ui->cbFlower3, width() - ui->cbFlower3->x() - gap);
+    fitter_.Add(ui->cbFlower4, ui->imFlower5->x() - ui->cbFlower4->x() - gap);
+    fitter_.Add(ui->cbFlower5, ui->imFlower6->x() - ui->cbFlower5->x() - gap);
+    fitter_.Add(ui->cbFlower6, ui->btAnswer->x() - ui->cbFlower6->x() - gap);
 }
 
-TfFlowers::~TfFlowers() {
-    if (fFlowers == this)
-        fFlowers = nullptr;
-}
+TfFlowers::~TfFlowers() = default;
 
 void TfFlowers::FormCreate() {
-    imFlowers = {imFlower1, imFlower2, imFlower3, imFlower4, imFlower5, imFlower6};
-    cbFlowers = {cbFlower1, cbFlower2, cbFlower3, cbFlower4, cbFlower5, cbFlower6};
+    imFlowers = {ui->imFlower1, ui->imFlower2, ui->imFlower3,
+                 ui->imFlower4, ui->imFlower5, ui->imFlower6};
+    cbFlowers = {ui->cbFlower1, ui->cbFlower2, ui->cbFlower3,
+                 ui->cbFlower4, ui->cbFlower5, ui->cbFlower6};
+}
+
+void TfFlowers::SetQuestion(const QString& text) {
+    ui->laQuestion->setText(text);
+}
+
+void TfFlowers::ShowPicture(int place, const std::string& path) {
+    QLabel* picture = imFlowers.at(static_cast<size_t>(place));
+    picture->show();
+    LoadPicture(picture, path);
+}
+
+void TfFlowers::SetCaption(int place, const QString& caption) {
+    cbFlowers.at(static_cast<size_t>(place))->setText(caption);
+}
+
+QString TfFlowers::Caption(int place) const {
+    return cbFlowers.at(static_cast<size_t>(place))->text();
+}
+
+void TfFlowers::SetTicked(int place, bool ticked) {
+    cbFlowers.at(static_cast<size_t>(place))->setChecked(ticked);
+}
+
+void TfFlowers::ClearTicks() {
+    for (QCheckBox* box : cbFlowers)
+        box->setChecked(false);
+}
+
+std::array<bool, 6> TfFlowers::Ticks() const {
+    std::array<bool, 6> ticks{};
+    for (size_t place = 0; place < cbFlowers.size(); ++place)
+        ticks[place] = cbFlowers[place]->isChecked();
+    return ticks;
 }
 
 void TfFlowers::btAnswerClick() {
@@ -57,7 +91,7 @@ bool TfFlowers::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
         FitCaptions();
-        btAnswer->setFocus(Qt::OtherFocusReason);
+        ui->btAnswer->setFocus(Qt::OtherFocusReason);
         break;
     case QEvent::LayoutRequest:
         // A caption changed while the window is shown.

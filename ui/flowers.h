@@ -1,30 +1,40 @@
 #pragma once
 
 #include "fitting.h"
-#include "ui_flowers.h"
 
 #include <QDialog>
 
 #include <array>
+#include <memory>
+#include <string>
 
 class QCheckBox;
 class QLabel;
+namespace Ui {
+class TfFlowers;
+}
 
-// The six-picture answer window: a question line (laQuestion), six pictures in two rows of three,
-// a check box under each, and btAnswer ("Antwort"), which closes the window. Shown modally with
-// exec(); the check boxes are independent, any number may be ticked. Controls are public members
-// named as in the layout.
-class TfFlowers : public QDialog, public Ui::TfFlowers {
+// The six-picture answer window: a question line (laQuestion), six pictures in two rows of three
+// (imFlower1..6), a check box under each (cbFlower1..6), and btAnswer ("Antwort"), which closes
+// the window. Shown modally with exec(); the check boxes are independent, any number may be
+// ticked. Place p (0 to 5) is the upper row left to right, then the lower row; it is place p of
+// the question's choices.
+class TfFlowers : public QDialog {
     Q_OBJECT
 
 public:
     explicit TfFlowers(QWidget* parent = nullptr);
     ~TfFlowers() override;
 
-    // Answer places 0 to 5: the upper row left to right, then the lower row. Place p is place p of
-    // the question's choices. They refer to controls of this window.
-    std::array<QLabel*, 6> imFlowers{};
-    std::array<QCheckBox*, 6> cbFlowers{};
+    void SetQuestion(const QString& text);
+    // Loads the picture file at `path` into place `place` and shows it. Throws with a German
+    // message naming the file when it cannot be loaded; the place then keeps what it showed.
+    void ShowPicture(int place, const std::string& path);
+    void SetCaption(int place, const QString& caption);
+    QString Caption(int place) const;
+    void SetTicked(int place, bool ticked);
+    void ClearTicks();
+    std::array<bool, 6> Ticks() const;
 
     // Sizes the question line and the check boxes to their captions; a check box with a long
     // flower name grows to the right within its column (in a smaller font if it must). Runs by
@@ -40,5 +50,8 @@ protected:
 private:
     void FormCreate();
 
+    std::unique_ptr<Ui::TfFlowers> ui;
+    std::array<QLabel*, 6> imFlowers{};
+    std::array<QCheckBox*, 6> cbFlowers{};
     CaptionFitter fitter_;
 };

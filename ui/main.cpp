@@ -1,13 +1,9 @@
-#include "flowers.h"
-#include "globals.h"
-#include "petalix.h"
+#include "program.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-
-#include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -17,11 +13,7 @@ int main(int argc, char* argv[]) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
-    // The main window comes first; its start-up reads the catalogue and sets up quiz kind 1.
-    auto mainWindow = std::make_unique<TfPetalix>();
-    auto flowersWindow = std::make_unique<TfFlowers>();
-    fFlowers = flowersWindow.get();
-    mainWindow->move(197, 135);
-    mainWindow->show();
+    const Program program = CreateProgram();
+    program.main->show();
     return app.exec();
 }

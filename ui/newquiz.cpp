@@ -1,10 +1,11 @@
-#include "newquiz.h"
+// Setting the main window up for a quiz kind: heading, description, the kind's answer controls and
+// the title picture. What the window shows for a kind comes from the kind's description.
 
-#include "globals.h"
 #include "kinds.h"
 #include "names.h"
 #include "petalix.h"
 #include "pictures.h"
+#include "ui_petalix.h"
 
 #include <QCheckBox>
 
@@ -14,102 +15,103 @@ QString Qt8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Kinds 1 and 7: the list check box, then the drop-down list or the typed-name field, emptied.
-void ShowNameAnswer(TfPetalix& w) {
-    w.cbList->show();
-    if (w.cbList->isChecked()) {
-        w.cobNames->clear();
-        w.cobNames->setCurrentIndex(-1);
-        w.cobNames->show();
-    } else {
-        w.edName->clear();
-        w.edName->show();
-    }
-}
-
-// Kinds 4 and 6: the six flower check boxes, unticked, captioned "Blume 1" to "Blume 6".
-void ShowFlowerBoxes(const std::array<QCheckBox*, 6>& flowerBoxes) {
-    for (std::size_t p = 0; p < flowerBoxes.size(); ++p) {
-        flowerBoxes[p]->setChecked(false);
-        flowerBoxes[p]->setText(QStringLiteral("Blume %1").arg(p + 1));
-        flowerBoxes[p]->show();
-    }
-}
-
 } // namespace
 
-void NewQuiz(int kind, std::string picType, const std::array<QCheckBox*, 4>& seasonBoxes,
-             const std::array<QCheckBox*, 6>& colorBoxes,
-             const std::array<QCheckBox*, 6>& flowerBoxes) {
-    TfPetalix& w = *fPetalix;
+void TfPetalix::SelectQuiz(int kind) {
+    run_.SelectKind(kind);
+    // Simplified names exist only for the picture quizzes.
+    if (run_.Kind().simpleNamesApply) {
+        ui->mOptionsNamesSimple->setEnabled(true);
+    } else {
+        ui->mOptionsNamesSimple->setChecked(false);
+        ui->mOptionsNamesSimple->setEnabled(false);
+    }
+    NewQuiz(kind, run_.State().sPicType);
+}
+
+// The list check box, then the drop-down list or the typed-name field, emptied.
+void TfPetalix::ShowNameAnswer() {
+    ui->cbList->show();
+    if (ui->cbList->isChecked()) {
+        ui->cobNames->clear();
+        ui->cobNames->setCurrentIndex(-1);
+        ui->cobNames->show();
+    } else {
+        ui->edName->clear();
+        ui->edName->show();
+    }
+}
+
+// The six flower check boxes, unticked, captioned "Blume 1" to "Blume 6".
+void TfPetalix::ShowFlowerBoxes() {
+    for (std::size_t p = 0; p < cbFlowers.size(); ++p) {
+        cbFlowers[p]->setChecked(false);
+        cbFlowers[p]->setText(QStringLiteral("Blume %1").arg(p + 1));
+        cbFlowers[p]->show();
+    }
+}
+
+// The title picture is shown in `picType` unless the kind asks for gray; the caller's setting is
+// never changed.
+void TfPetalix::NewQuiz(int kind, std::string picType) {
     const QuizKind& quizKind = QuizKindOf(kind);
 
-    w.stTitle->setText(QStringLiteral("Petalix: ") + Qt8(quizKind.title) + QStringLiteral("."));
+    ui->stTitle->setText(QStringLiteral("Petalix: ") + Qt8(quizKind.title) + QStringLiteral("."));
 
-    for (QCheckBox* box : seasonBoxes)
+    for (QCheckBox* box : cbSeasons)
         box->hide();
     for (std::size_t p = 0; p < 6; ++p) {
-        flowerBoxes[p]->hide();
-        colorBoxes[p]->hide();
+        cbFlowers[p]->hide();
+        cbColors[p]->hide();
     }
-    w.cobNames->hide();
-    w.edName->hide();
-    w.cbList->hide();
-    w.imFlower->show();
-    w.cbPicture->hide();
+    ui->cobNames->hide();
+    ui->edName->hide();
+    ui->cbList->hide();
+    ui->imFlower->show();
+    ui->cbPicture->hide();
 
-    w.edQuestion->setText(Qt8(quizKind.description));
-    switch (kind) {
-    case 1:
-        ShowNameAnswer(w);
+    ui->edQuestion->setText(Qt8(quizKind.description));
+    switch (quizKind.answer) {
+    case AnswerControl::Name:
+        if (quizKind.nameListOffered) {
+            ShowNameAnswer();
+        } else {
+            ui->edName->clear();
+            ui->edName->show();
+        }
         break;
-    case 2:
-        // The answer is given in the six-picture window.
+    case AnswerControl::Flowers:
+        // With the six-picture window always in use, the main window shows no answer control.
+        if (quizKind.sixWindow != SixWindow::Always)
+            ShowFlowerBoxes();
         break;
-    case 3:
-        for (QCheckBox* box : colorBoxes) {
+    case AnswerControl::Colors:
+        for (QCheckBox* box : cbColors) {
             box->setChecked(false);
             box->show();
         }
-        w.cbPicture->show();
-        picType = kPicGray;
         break;
-    case 4:
-        ShowFlowerBoxes(flowerBoxes);
-        w.cbPicture->show();
-        picType = kPicGray;
-        break;
-    case 5:
-        for (QCheckBox* box : seasonBoxes) {
+    case AnswerControl::Seasons:
+        for (QCheckBox* box : cbSeasons) {
             box->setChecked(false);
             box->show();
         }
-        w.cbPicture->show();
-        break;
-    case 6:
-        ShowFlowerBoxes(flowerBoxes);
-        w.cbPicture->show();
-        break;
-    case 7:
-        ShowNameAnswer(w);
-        w.cbPicture->show();
-        break;
-    case 8:
-        w.edName->clear();
-        w.edName->show();
-        w.cbPicture->setChecked(false);
-        w.cbPicture->show();
         break;
     }
-    w.FitCaptions();
+    if (quizKind.picturesOffAtSetUp)
+        ui->cbPicture->setChecked(false);
+    if (quizKind.picturesOffered)
+        ui->cbPicture->show();
+    if (quizKind.titlePicture == PictureType::Gray)
+        picType = kPicGray;
+    FitCaptions();
 
-    LoadPicture(w.imFlower, PictureFile(kTitlePicture, picType));
+    LoadPicture(ui->imFlower, PictureFile(kTitlePicture, picType));
 
-    for (int row = 0; row < w.sgEval->rowCount(); ++row)
-        w.sgEval->item(row, 1)->setText(QString());
-    w.imEval->hide();
-    w.imEval->setAccessibleName(QStringLiteral("Bewertung")); // no answer is marked
-    w.mOptions->setEnabled(true);
-    w.btQuestion->setText(QStringLiteral("Start"));
-    w.btQuestion->setEnabled(true);
+    for (int row = 0; row < ui->sgEval->rowCount(); ++row)
+        ui->sgEval->item(row, 1)->setText(QString());
+    ui->imEval->hide();
+    ui->imEval->setAccessibleName(QStringLiteral("Bewertung")); // no answer is marked
+    ui->mOptions->setEnabled(true);
+    ShowRunPhase();
 }

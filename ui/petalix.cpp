@@ -1,8 +1,8 @@
 #include "petalix.h"
 
 #include "errors.h"
-#include "globals.h"
 #include "reader.h"
+#include "ui_petalix.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -106,19 +106,14 @@ QString CatalogueMessage(const std::string& file, int line, int column, const st
 
 } // namespace
 
-TfPetalix::TfPetalix(QWidget* parent) : QMainWindow(parent) {
-    // The start-up reaches this window through the program-wide reference.
-    fPetalix = this;
-    setupUi(this);
+TfPetalix::TfPetalix(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfPetalix>()) {
+    ui->setupUi(this);
     SetUpControls();
     ConnectHandlers();
     FormCreate();
 }
 
-TfPetalix::~TfPetalix() {
-    if (fPetalix == this)
-        fPetalix = nullptr;
-}
+TfPetalix::~TfPetalix() = default;
 
 // What the layout file cannot hold: pixel font sizes, the frame, the grid's columns and cells.
 void TfPetalix::SetUpControls() {
@@ -127,83 +122,86 @@ void TfPetalix::SetUpControls() {
                    Qt::WindowCloseButtonHint);
 
     // The window's font applies to its content; the menu bar keeps the desktop's menu font.
-    centralwidget->setFont(WithPixelSize(centralwidget->font(), kWindowPixels));
-    QFont title = WithPixelSize(stTitle->font(), kTitlePixels);
+    ui->centralwidget->setFont(WithPixelSize(ui->centralwidget->font(), kWindowPixels));
+    QFont title = WithPixelSize(ui->stTitle->font(), kTitlePixels);
     title.setBold(true);
-    stTitle->setFont(title);
-    for (QLabel* heading : {laQuestion, Label1}) {
+    ui->stTitle->setFont(title);
+    for (QLabel* heading : {ui->laQuestion, ui->Label1}) {
         QFont underlined = heading->font();
         underlined.setUnderline(true);
         heading->setFont(underlined);
     }
-    for (QCheckBox* box : {cbFlower1, cbFlower2, cbFlower3, cbFlower4, cbFlower5, cbFlower6})
+    for (QCheckBox* box :
+         {ui->cbFlower1, ui->cbFlower2, ui->cbFlower3, ui->cbFlower4, ui->cbFlower5, ui->cbFlower6})
         box->setFont(WithPixelSize(box->font(), kFlowerBoxPixels));
 
-    cobNames->setItemDelegate(new NameEntryDelegate(cobNames));
+    ui->cobNames->setItemDelegate(new NameEntryDelegate(ui->cobNames));
 
     // The evaluation grid: column 0 holds fixed labels drawn like a header, column 1 the cells
     // that the answer step writes.
-    sgEval->setFont(GridFont());
+    ui->sgEval->setFont(GridFont());
     // Columns of 82 and 66 pixels and four equal rows; the last column and row take up what
     // the frame leaves over, so the cells fill the grid.
-    sgEval->setColumnWidth(0, 82);
-    sgEval->setColumnWidth(1, 66);
-    sgEval->horizontalHeader()->setStretchLastSection(true);
-    QHeaderView* rows = sgEval->verticalHeader();
+    ui->sgEval->setColumnWidth(0, 82);
+    ui->sgEval->setColumnWidth(1, 66);
+    ui->sgEval->horizontalHeader()->setStretchLastSection(true);
+    QHeaderView* rows = ui->sgEval->verticalHeader();
     rows->setMinimumSectionSize(1);
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize((sgEval->height() - 2 * sgEval->frameWidth()) / sgEval->rowCount());
+    rows->setDefaultSectionSize((ui->sgEval->height() - 2 * ui->sgEval->frameWidth()) /
+                                ui->sgEval->rowCount());
     rows->setStretchLastSection(true);
-    for (int row = 0; row < sgEval->rowCount(); ++row) {
-        QTableWidgetItem* label = sgEval->item(row, 0);
+    for (int row = 0; row < ui->sgEval->rowCount(); ++row) {
+        QTableWidgetItem* label = ui->sgEval->item(row, 0);
         label->setFlags(Qt::ItemIsEnabled);
         label->setBackground(palette().brush(QPalette::Button));
         label->setForeground(palette().brush(QPalette::ButtonText));
         auto* cell = new QTableWidgetItem;
         cell->setFlags(Qt::ItemIsEnabled);
-        sgEval->setItem(row, 1, cell);
+        ui->sgEval->setItem(row, 1, cell);
     }
 
     // Captions grow to the right within their column, up to the next control of the layout.
     constexpr int gap = 4;
-    fitter_.Add(stTitle, 840, CaptionFitter::Growth::Centred);
-    fitter_.Add(laQuestion, 620);
-    fitter_.Add(Label1, width() - Label1->x() - gap);
+    fitter_.Add(ui->stTitle, 840, CaptionFitter::Growth::Centred);
+    fitter_.Add(ui->laQuestion, 620);
+    fitter_.Add(ui->Label1, width() - ui->Label1->x() - gap);
     const std::pair<QWidget*, int> columns[] = {
-        {cbSeason1, 131}, {cbSeason2, 256}, {cbSeason3, 367}, {cbSeason4, 472}, {cbColor1, 131},
-        {cbColor2, 256},  {cbColor3, 472},  {cbColor4, 131},  {cbColor5, 256},  {cbColor6, 472},
-        {cbFlower1, 256}, {cbFlower2, 472}, {cbFlower3, 256}, {cbFlower4, 472}, {cbFlower5, 256},
-        {cbFlower6, 472}, {cbList, 472},    {cbPicture, 762},
+        {ui->cbSeason1, 131}, {ui->cbSeason2, 256}, {ui->cbSeason3, 367}, {ui->cbSeason4, 472},
+        {ui->cbColor1, 131},  {ui->cbColor2, 256},  {ui->cbColor3, 472},  {ui->cbColor4, 131},
+        {ui->cbColor5, 256},  {ui->cbColor6, 472},  {ui->cbFlower1, 256}, {ui->cbFlower2, 472},
+        {ui->cbFlower3, 256}, {ui->cbFlower4, 472}, {ui->cbFlower5, 256}, {ui->cbFlower6, 472},
+        {ui->cbList, 472},    {ui->cbPicture, 762},
     };
     for (auto [control, columnEnd] : columns)
         fitter_.Add(control, columnEnd - control->x() - gap);
-    centralwidget->installEventFilter(this);
+    ui->centralwidget->installEventFilter(this);
 }
 
 void TfPetalix::ConnectHandlers() {
-    connect(btQuestion, &QPushButton::clicked, this, &TfPetalix::btQuestionClick);
-    connect(cbList, &QCheckBox::toggled, this, &TfPetalix::cbListChange);
-    connect(edQuestion, &QLineEdit::textChanged, this, &TfPetalix::FitQuestionText);
+    connect(ui->btQuestion, &QPushButton::clicked, this, &TfPetalix::btQuestionClick);
+    connect(ui->cbList, &QCheckBox::toggled, this, &TfPetalix::cbListChange);
+    connect(ui->edQuestion, &QLineEdit::textChanged, this, &TfPetalix::FitQuestionText);
 
     const std::pair<QAction*, void (TfPetalix::*)()> items[] = {
-        {mQuiz1, &TfPetalix::mQuiz1Click},
-        {mQuiz2, &TfPetalix::mQuiz2Click},
-        {mQuiz3, &TfPetalix::mQuiz3Click},
-        {mQuiz4, &TfPetalix::mQuiz4Click},
-        {mQuiz5, &TfPetalix::mQuiz5Click},
-        {mQuiz6, &TfPetalix::mQuiz6Click},
-        {mQuiz7, &TfPetalix::mQuiz7Click},
-        {mQuiz8, &TfPetalix::mQuiz8Click},
-        {mQuizExit, &TfPetalix::mQuizExitClick},
-        {mOptionsQuestions, &TfPetalix::mOptionsQuestionsClick},
-        {mOptionsFlowers20, &TfPetalix::mOptionsFlowers20Click},
-        {mOptionsFlowers50, &TfPetalix::mOptionsFlowers50Click},
-        {mOptionsFlowersAll, &TfPetalix::mOptionsFlowersAllClick},
-        {mOptionsNamesShort, &TfPetalix::mOptionsNamesShortClick},
-        {mOptionsNamesSimple, &TfPetalix::mOptionsNamesSimpleClick},
-        {mOptionsGray, &TfPetalix::mOptionsGrayClick},
-        {mHelpHelp, &TfPetalix::mHelpHelpClick},
-        {mHelpAbout, &TfPetalix::mHelpAboutClick},
+        {ui->mQuiz1, &TfPetalix::mQuiz1Click},
+        {ui->mQuiz2, &TfPetalix::mQuiz2Click},
+        {ui->mQuiz3, &TfPetalix::mQuiz3Click},
+        {ui->mQuiz4, &TfPetalix::mQuiz4Click},
+        {ui->mQuiz5, &TfPetalix::mQuiz5Click},
+        {ui->mQuiz6, &TfPetalix::mQuiz6Click},
+        {ui->mQuiz7, &TfPetalix::mQuiz7Click},
+        {ui->mQuiz8, &TfPetalix::mQuiz8Click},
+        {ui->mQuizExit, &TfPetalix::mQuizExitClick},
+        {ui->mOptionsQuestions, &TfPetalix::mOptionsQuestionsClick},
+        {ui->mOptionsFlowers20, &TfPetalix::mOptionsFlowers20Click},
+        {ui->mOptionsFlowers50, &TfPetalix::mOptionsFlowers50Click},
+        {ui->mOptionsFlowersAll, &TfPetalix::mOptionsFlowersAllClick},
+        {ui->mOptionsNamesShort, &TfPetalix::mOptionsNamesShortClick},
+        {ui->mOptionsNamesSimple, &TfPetalix::mOptionsNamesSimpleClick},
+        {ui->mOptionsGray, &TfPetalix::mOptionsGrayClick},
+        {ui->mHelpHelp, &TfPetalix::mHelpHelpClick},
+        {ui->mHelpAbout, &TfPetalix::mHelpAboutClick},
     };
     for (auto [item, handler] : items) {
         connect(item, &QAction::triggered, this, [this, item, handler](bool checked) {
@@ -217,15 +215,17 @@ void TfPetalix::ConnectHandlers() {
 }
 
 void TfPetalix::FormCreate() {
-    cbFlowers = {cbFlower1, cbFlower2, cbFlower3, cbFlower4, cbFlower5, cbFlower6};
-    cbColors = {cbColor1, cbColor2, cbColor3, cbColor4, cbColor5, cbColor6};
-    cbSeasons = {cbSeason1, cbSeason2, cbSeason3, cbSeason4};
+    cbFlowers = {ui->cbFlower1, ui->cbFlower2, ui->cbFlower3,
+                 ui->cbFlower4, ui->cbFlower5, ui->cbFlower6};
+    cbColors = {ui->cbColor1, ui->cbColor2, ui->cbColor3, ui->cbColor4, ui->cbColor5, ui->cbColor6};
+    cbSeasons = {ui->cbSeason1, ui->cbSeason2, ui->cbSeason3, ui->cbSeason4};
 
     // All answer groups share the area left of the picture; only one is shown at a time.
     const std::pair<QWidget*, int> tops[] = {
-        {cbFlower1, 128}, {cbFlower2, 128}, {cbFlower3, 168}, {cbFlower4, 168}, {cbFlower5, 208},
-        {cbFlower6, 208}, {cbColor1, 128},  {cbColor2, 128},  {cbColor3, 128},  {cbColor4, 168},
-        {cbColor5, 168},  {cbColor6, 168},  {cobNames, 128},  {edName, 128},    {cbList, 130},
+        {ui->cbFlower1, 128}, {ui->cbFlower2, 128}, {ui->cbFlower3, 168}, {ui->cbFlower4, 168},
+        {ui->cbFlower5, 208}, {ui->cbFlower6, 208}, {ui->cbColor1, 128},  {ui->cbColor2, 128},
+        {ui->cbColor3, 128},  {ui->cbColor4, 168},  {ui->cbColor5, 168},  {ui->cbColor6, 168},
+        {ui->cobNames, 128},  {ui->edName, 128},    {ui->cbList, 130},
     };
     for (auto [control, top] : tops)
         control->move(control->x(), top);
@@ -233,7 +233,7 @@ void TfPetalix::FormCreate() {
     FitCaptions();
 
     try {
-        ReadFlowers(aFlowers);
+        ReadFlowers(run_.State().aFlowers);
     } catch (const CatalogueError& error) {
         ReportError(CatalogueMessage(error.file(), error.line(), error.column(), error.reason()));
         OfferNothingToStart();
@@ -243,54 +243,57 @@ void TfPetalix::FormCreate() {
         OfferNothingToStart();
         return;
     }
-    ResetToDefaults();
+    run_.State().ResetToDefaults();
     twister_.Seed(MillisecondTicks());
-    mQuiz1->trigger();
+    ui->mQuiz1->trigger();
 }
 
 // Without a catalogue nothing can be asked: the window shows why, and every way to start a quiz
 // is disabled. Help, information and leaving the program stay available.
 void TfPetalix::OfferNothingToStart() {
     for (QWidget* control : std::initializer_list<QWidget*>{
-             cbSeason1, cbSeason2, cbSeason3, cbSeason4, cbColor1,  cbColor2,  cbColor3,
-             cbColor4,  cbColor5,  cbColor6,  cbFlower1, cbFlower2, cbFlower3, cbFlower4,
-             cbFlower5, cbFlower6, cobNames,  edName,    cbList,    cbPicture, imEval})
+             ui->cbSeason1, ui->cbSeason2, ui->cbSeason3, ui->cbSeason4, ui->cbColor1,
+             ui->cbColor2,  ui->cbColor3,  ui->cbColor4,  ui->cbColor5,  ui->cbColor6,
+             ui->cbFlower1, ui->cbFlower2, ui->cbFlower3, ui->cbFlower4, ui->cbFlower5,
+             ui->cbFlower6, ui->cobNames,  ui->edName,    ui->cbList,    ui->cbPicture,
+             ui->imEval})
         control->hide();
-    edQuestion->setText(QStringLiteral("Der Blumenkatalog „%1“ fehlt oder ist fehlerhaft.")
-                            .arg(QString::fromUtf8(kCatalogueFile)));
-    btQuestion->setEnabled(false);
-    for (QAction* kind : {mQuiz1, mQuiz2, mQuiz3, mQuiz4, mQuiz5, mQuiz6, mQuiz7, mQuiz8})
+    ui->edQuestion->setText(QStringLiteral("Der Blumenkatalog „%1“ fehlt oder ist fehlerhaft.")
+                                .arg(QString::fromUtf8(kCatalogueFile)));
+    ui->btQuestion->setEnabled(false);
+    for (QAction* kind : {ui->mQuiz1, ui->mQuiz2, ui->mQuiz3, ui->mQuiz4, ui->mQuiz5, ui->mQuiz6,
+                          ui->mQuiz7, ui->mQuiz8})
         kind->setEnabled(false);
-    mOptions->setEnabled(false);
-    aAsked.assign(aFlowers.size(), false);
+    ui->mOptions->setEnabled(false);
+    run_.State().aAsked.assign(run_.State().aFlowers.size(), false);
 }
 
 void TfPetalix::cbListChange() {
     Guarded([this] {
-        cobNames->setVisible(cbList->isChecked());
-        edName->setVisible(!cbList->isChecked());
+        ui->cobNames->setVisible(ui->cbList->isChecked());
+        ui->edName->setVisible(!ui->cbList->isChecked());
     });
 }
 
 // The question field shows its whole text from the first character: a question longer than the
 // field is set in a smaller font.
 void TfPetalix::FitQuestionText() {
-    const QString text = edQuestion->text();
+    const QString text = ui->edQuestion->text();
     const int frame =
-        edQuestion->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edQuestion);
-    const int room = edQuestion->width() - 2 * frame - kLineEditPadding;
-    QFont font = WithPixelSize(centralwidget->font(), kWindowPixels);
+        ui->edQuestion->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, ui->edQuestion);
+    const int room = ui->edQuestion->width() - 2 * frame - kLineEditPadding;
+    QFont font = WithPixelSize(ui->centralwidget->font(), kWindowPixels);
     while (QFontMetrics(font).horizontalAdvance(text) > room &&
            font.pixelSize() > kSmallestCaptionPixels)
         font.setPixelSize(font.pixelSize() - 1);
-    if (edQuestion->font() != font)
-        edQuestion->setFont(font);
-    edQuestion->setCursorPosition(0);
+    if (ui->edQuestion->font() != font)
+        ui->edQuestion->setFont(font);
+    ui->edQuestion->setCursorPosition(0);
 }
 
 bool TfPetalix::eventFilter(QObject* watched, QEvent* event) {
     // A caption changed in the visible window: Qt asks the controls' parent to lay them out anew.
-    if (watched == centralwidget && event->type() == QEvent::LayoutRequest)
+    if (watched == ui->centralwidget && event->type() == QEvent::LayoutRequest)
         FitCaptions();
     return QMainWindow::eventFilter(watched, event);
 }

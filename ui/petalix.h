@@ -2,41 +2,45 @@
 
 #include "fitting.h"
 #include "random.h"
-#include "state.h"
-#include "ui_petalix.h"
+#include "run.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QCheckBox;
+class QLabel;
+class TfFlowers;
+namespace Ui {
+class TfPetalix;
+}
 
-// The main window. It carries the one quiz state of the program (its fields are the window's
-// fields) and every control of the layout as a public member named as in the layout: stTitle,
-// laQuestion, btQuestion, edQuestion, cbSeason1..4, cbColor1..6, imFlower, cobNames, edName,
-// cbList, cbPicture, sgEval (column 1 rows 0-3 hold the cells the answer step writes), Label1,
-// imEval, cbFlower1..6, the menu bar mMenu with the menus mQuiz, mOptions, mOptionsFlowers, mHelp
-// and the items mQuiz1..mQuiz8, mQuizExit, mOptionsQuestions, mOptionsFlowers20/50/All,
-// mOptionsNamesShort, mOptionsNamesSimple, mOptionsGray, mHelpHelp, mHelpAbout.
-class TfPetalix : public QMainWindow, public QuizState, public Ui::TfPetalix {
+// The main window. It holds the run (which owns the quiz state and its rules) and shows what the
+// run says: heading, question, answer controls, pictures, mark and evaluation grid. Its controls
+// carry the names of the layout as object names (stTitle, laQuestion, btQuestion, edQuestion,
+// cbSeason1..4, cbColor1..6, imFlower, cobNames, edName, cbList, cbPicture, sgEval, Label1, imEval,
+// cbFlower1..6, the menu bar mMenu with mQuiz, mOptions, mOptionsFlowers, mHelp and their items).
+class TfPetalix : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Builds the window from its layout and runs the start-up (FormCreate). Sets fPetalix first.
+    // Builds the window from its layout and runs the start-up (FormCreate): the catalogue is read
+    // and quiz kind 1 is set up.
     explicit TfPetalix(QWidget* parent = nullptr);
     ~TfPetalix() override;
 
-    // Check boxes of the answer groups, in control order: place i of cbColors is colour index i,
-    // place i of cbSeasons season index i. They refer to controls of this window.
-    std::array<QCheckBox*, 6> cbFlowers{};
-    std::array<QCheckBox*, 6> cbColors{};
-    std::array<QCheckBox*, 4> cbSeasons{};
+    // The window in which questions with six choices are answered.
+    void SetAnswerWindow(TfFlowers* window) { flowers_ = window; }
 
-    // The program's random draws. Rng() is the window's own generator, seeded at start-up, unless
-    // a test has handed in another source; SetRandom(nullptr) returns to the window's own.
-    RandomSource& Rng() { return *random_; }
-    void SetRandom(RandomSource* source) { random_ = source ? source : &twister_; }
+    // The run: its state, options and counters, for whoever wants to read them.
+    const QuizRun& Run() const { return run_; }
+
+    // The program's random draws come from the window's own generator, seeded at start-up, unless
+    // a test hands in another source; SetRandom(nullptr) returns to the window's own.
+    void SetRandom(RandomSource* source) { run_.SetRandom(source ? *source : twister_); }
+    RandomSource& Rng() { return run_.Random(); }
 
     // Sizes labels and check boxes to their captions (they grow to the right, within their column).
     // Runs by itself whenever a caption of the visible window changes.
@@ -69,26 +73,47 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Start-up (petalix.cpp).
     void SetUpControls();
     void ConnectHandlers();
     void FormCreate();
     void OfferNothingToStart();
     void FitQuestionText();
+
+    // Setting the window up for a quiz kind (newquiz.cpp).
     void SelectQuiz(int kind);
+    void NewQuiz(int kind, std::string picType);
+    void ShowNameAnswer();
+    void ShowFlowerBoxes();
+
+    // Options (menu.cpp).
     void SelectFlowerList(int list);
 
-    // The question cycle (btQuestionClick).
+    // The question cycle (question_cycle.cpp): the button's step follows the run's phase.
     bool StartOfRun();
-    void NewQuestion();
-    void PresentQuestion();
-    void ShowQuestionPicture(const std::string& picType, bool wanted);
+    void AskNextQuestion();
+    void ShowQuestion(const Question& question);
+    void FillNameList(const std::vector<std::string>& names);
+    void PickSixFlowers(const Question& question);
     void AskInSixPictureWindow();
-    void AnswerStep();
+    void ShowRunPhase();
+
+    // The answer step (answer_step.cpp).
+    void AnswerStep(const Answer& answer);
+    Answer AnswerInMainWindow() const;
     void ShowMark(bool right);
     void FinishRun();
-    void ForgetFailedQuestion();
+
+    std::unique_ptr<Ui::TfPetalix> ui;
+    TfFlowers* flowers_ = nullptr;
+
+    // Check boxes of the answer groups, in control order: place i of cbColors is colour index i,
+    // place i of cbSeasons season index i. They refer to controls of this window.
+    std::array<QCheckBox*, 6> cbFlowers{};
+    std::array<QCheckBox*, 6> cbColors{};
+    std::array<QCheckBox*, 4> cbSeasons{};
 
     TwisterRandom twister_;
-    RandomSource* random_ = &twister_;
+    QuizRun run_{twister_};
     CaptionFitter fitter_;
 };

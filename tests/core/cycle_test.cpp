@@ -70,32 +70,6 @@ TEST(RunStart, RefusedWhenTheListCannotCarryTheKind) {
     EXPECT_EQ(RunRefusal(six, 6, 0), std::nullopt);
 }
 
-TEST(RunStart, ResetsCountersOrLeavesTheStateWhenRefused) {
-    QuizState state;
-    state.aFlowers = SampleFlowers();
-    state.ResetToDefaults();
-    state.iQuiz = 3;
-    state.iQuestion = 7;
-    state.iCorrect = 4;
-    state.aAsked[5] = true;
-    ASSERT_EQ(StartRun(state, false, true), std::nullopt);
-    EXPECT_EQ(state.iQuestionsTotal, 20);
-    EXPECT_EQ(state.sNameForm, "short");
-    EXPECT_EQ(state.iQuestion, 0);
-    EXPECT_EQ(state.iCorrect, 0);
-    EXPECT_EQ(state.aAsked, std::vector<bool>(90, false));
-
-    QuizState small;
-    small.aFlowers = SampleFlowers(4);
-    small.ResetToDefaults();
-    small.iQuiz = 2;
-    small.iQuestion = 3;
-    small.sNameForm = "long";
-    EXPECT_TRUE(StartRun(small, true, true).has_value());
-    EXPECT_EQ(small.iQuestion, 3);
-    EXPECT_EQ(small.sNameForm, "long");
-}
-
 TEST(DrawQuestion, RejectsAskedForeignAndUnfitFlowersInThisOrder) {
     QuizState state;
     state.aFlowers = SampleFlowers(60);
@@ -111,27 +85,6 @@ TEST(DrawQuestion, RejectsAskedForeignAndUnfitFlowersInThisOrder) {
     EXPECT_EQ(state.iFlower, 9);
     EXPECT_TRUE(state.aAsked[9]);
     EXPECT_EQ(random.Ranges(), (std::vector<int>{60, 60, 60, 60}));
-}
-
-TEST(DrawQuestion, WholeRunNeverRepeatsAFlowerAndStopsInsteadOfHanging) {
-    for (int list = 0; list < 3; ++list) {
-        QuizState state;
-        state.aFlowers = SampleFlowers();
-        state.ResetToDefaults();
-        state.iFlowerList = list;
-        state.iQuestionsWanted = 90;
-        ASSERT_EQ(StartRun(state, true, true), std::nullopt);
-        TwisterRandom random(1234 + static_cast<unsigned>(list));
-        std::set<int> drawn;
-        for (int q = 0; q < state.iQuestionsTotal; ++q) {
-            DrawQuestion(state, random);
-            EXPECT_TRUE(state.aFlowers[static_cast<size_t>(state.iFlower)].InList[list]);
-            EXPECT_TRUE(drawn.insert(state.iFlower).second) << "flower drawn twice";
-        }
-        EXPECT_EQ(static_cast<int>(drawn.size()), kFlowerLists[list].greatestTotal);
-        EXPECT_THROW(DrawQuestion(state, random), std::runtime_error);
-        EXPECT_EQ(state.iQuestion, state.iQuestionsTotal);
-    }
 }
 
 TEST(DrawQuestion, KindDraws) {

@@ -1,8 +1,10 @@
 #include "support.h"
 
 #include "flowers.h"
-#include "globals.h"
 #include "petalix.h"
+#include "program.h"
+#include <QAbstractButton>
+#include <utility>
 
 #include <QApplication>
 #include <QDialog>
@@ -106,31 +108,200 @@ ErrorCapture::~ErrorCapture() {
     SetErrorReporter(previous_);
 }
 
-Program StartProgram() {
-    Program program;
-    program.main = std::make_unique<TfPetalix>();
-    program.flowers = std::make_unique<TfFlowers>();
-    fFlowers = program.flowers.get();
-    return program;
+namespace {
+
+template <typename T> T* Find(QObject& root, const char* name) {
+    T* found = root.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
 }
 
-void WhenModalOpens(std::function<void(QWidget* modal)> act) {
+struct ModalCounts {
+    int pending = 0;
+    int missed = 0;
+};
+ModalCounts& Counts() {
+    static ModalCounts counts;
+    return counts;
+}
+
+} // namespace
+
+#define FIND(type, name) name = Find<type>(w, #name)
+
+MainView::MainView(TfPetalix& w) {
+    FIND(QLabel, stTitle);
+    FIND(QLabel, laQuestion);
+    FIND(QPushButton, btQuestion);
+    FIND(QLineEdit, edQuestion);
+    FIND(QLabel, imFlower);
+    FIND(QComboBox, cobNames);
+    FIND(QLineEdit, edName);
+    FIND(QCheckBox, cbList);
+    FIND(QCheckBox, cbPicture);
+    FIND(QTableWidget, sgEval);
+    FIND(QLabel, Label1);
+    FIND(QLabel, imEval);
+    FIND(QWidget, centralwidget);
+    FIND(QCheckBox, cbFlower1);
+    FIND(QCheckBox, cbFlower2);
+    FIND(QCheckBox, cbFlower3);
+    FIND(QCheckBox, cbFlower4);
+    FIND(QCheckBox, cbFlower5);
+    FIND(QCheckBox, cbFlower6);
+    FIND(QCheckBox, cbColor1);
+    FIND(QCheckBox, cbColor2);
+    FIND(QCheckBox, cbColor3);
+    FIND(QCheckBox, cbColor4);
+    FIND(QCheckBox, cbColor5);
+    FIND(QCheckBox, cbColor6);
+    FIND(QCheckBox, cbSeason1);
+    FIND(QCheckBox, cbSeason2);
+    FIND(QCheckBox, cbSeason3);
+    FIND(QCheckBox, cbSeason4);
+    cbFlowers = {cbFlower1, cbFlower2, cbFlower3, cbFlower4, cbFlower5, cbFlower6};
+    cbColors = {cbColor1, cbColor2, cbColor3, cbColor4, cbColor5, cbColor6};
+    cbSeasons = {cbSeason1, cbSeason2, cbSeason3, cbSeason4};
+    FIND(QMenuBar, mMenu);
+    FIND(QMenu, mQuiz);
+    FIND(QMenu, mOptions);
+    FIND(QMenu, mOptionsFlowers);
+    FIND(QMenu, mHelp);
+    FIND(QAction, mQuiz1);
+    FIND(QAction, mQuiz2);
+    FIND(QAction, mQuiz3);
+    FIND(QAction, mQuiz4);
+    FIND(QAction, mQuiz5);
+    FIND(QAction, mQuiz6);
+    FIND(QAction, mQuiz7);
+    FIND(QAction, mQuiz8);
+    FIND(QAction, mQuizExit);
+    FIND(QAction, mOptionsQuestions);
+    FIND(QAction, mOptionsFlowers20);
+    FIND(QAction, mOptionsFlowers50);
+    FIND(QAction, mOptionsFlowersAll);
+    FIND(QAction, mOptionsNamesShort);
+    FIND(QAction, mOptionsNamesSimple);
+    FIND(QAction, mOptionsGray);
+    FIND(QAction, mHelpHelp);
+    FIND(QAction, mHelpAbout);
+}
+
+MainView V(TfPetalix& window) {
+    return MainView(window);
+}
+
+SixView::SixView(TfFlowers& w) {
+    FIND(QLabel, laQuestion);
+    FIND(QLabel, imFlower1);
+    FIND(QLabel, imFlower2);
+    FIND(QLabel, imFlower3);
+    FIND(QLabel, imFlower4);
+    FIND(QLabel, imFlower5);
+    FIND(QLabel, imFlower6);
+    FIND(QCheckBox, cbFlower1);
+    FIND(QCheckBox, cbFlower2);
+    FIND(QCheckBox, cbFlower3);
+    FIND(QCheckBox, cbFlower4);
+    FIND(QCheckBox, cbFlower5);
+    FIND(QCheckBox, cbFlower6);
+    FIND(QPushButton, btAnswer);
+    imFlowers = {imFlower1, imFlower2, imFlower3, imFlower4, imFlower5, imFlower6};
+    cbFlowers = {cbFlower1, cbFlower2, cbFlower3, cbFlower4, cbFlower5, cbFlower6};
+}
+
+#undef FIND
+
+SixView S(TfFlowers& window) {
+    return SixView(window);
+}
+
+QWidget* ByAccessibleName(QWidget* root, const QString& name) {
+    QWidget* found = nullptr;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root))
+            continue;
+        const QString accessible = widget->accessibleName().isEmpty()
+                                       ? (qobject_cast<QAbstractButton*>(widget)
+                                              ? qobject_cast<QAbstractButton*>(widget)->text()
+                                              : QString())
+                                       : widget->accessibleName();
+        if (accessible != name)
+            continue;
+        if (found)
+            return nullptr;
+        found = widget;
+    }
+    return found;
+}
+
+std::shared_ptr<const bool> WhenModalOpens(std::function<void(QWidget* modal)> act) {
     auto* timer = new QTimer;
     auto tries = std::make_shared<int>(0);
+    auto acted = std::make_shared<bool>(false);
+    ++Counts().pending;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, act = std::move(act)] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, acted, act = std::move(act)] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal && ++*tries < 500)
             return;
         timer->stop();
         timer->deleteLater();
-        if (!modal)
+        --Counts().pending;
+        if (!modal) {
+            ++Counts().missed;
             return;
+        }
+        *acted = true;
         act(modal);
         if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
             dialog->reject();
     });
     timer->start();
+    return acted;
+}
+
+int ModalHandlersPending() {
+    return Counts().pending;
+}
+int ModalHandlersMissed() {
+    return Counts().missed;
+}
+void ResetModalHandlers() {
+    Counts() = {};
+}
+
+void UiFixture::StartProgram(const std::function<void(const WorkDir&)>& writeData) {
+    ResetModalHandlers();
+    dir_ = std::make_unique<WorkDir>();
+    if (writeData)
+        writeData(*dir_);
+    else
+        dir_->WriteStandardData();
+    errors_ = std::make_unique<ErrorCapture>();
+    program_ = CreateProgram();
+}
+
+void UiFixture::RestartProgram() {
+    program_ = {};
+    program_ = CreateProgram();
+}
+
+QStringList UiFixture::TakeErrors() {
+    return std::exchange(errors_->messages, {});
+}
+
+void UiFixture::FinishProgram() {
+    program_ = {};
+    const QStringList errors = errors_ ? errors_->messages : QStringList();
+    errors_.reset();
+    dir_.reset();
+    // Handlers still waiting may yet fire in the next test: wait them out.
+    QTRY_COMPARE_WITH_TIMEOUT(ModalHandlersPending(), 0, 6000);
+    QVERIFY2(errors.isEmpty(), qPrintable("unexpected error: " + errors.join("\n")));
+    QVERIFY2(OpenWindows().isEmpty(), qPrintable(OpenWindows().join(", ") + " left open"));
+    QCOMPARE(ModalHandlersMissed(), 0);
 }
 
 QStringList TabChain(QWidget* first, QWidget* area) {

@@ -12,11 +12,22 @@
 #include <memory>
 
 #include "errors.h"
+#include "program.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <array>
 
 class QPixmap;
 class QWidget;
-class TfFlowers;
-class TfPetalix;
 
 // One record line of a fixture catalogue, written in the file's fixed columns.
 struct FixtureFlower {
@@ -76,17 +87,80 @@ private:
     ErrorReporter previous_;
 };
 
-// Starts the program's windows in the present working directory as main does: fPetalix first,
-// then fFlowers (hidden).
-struct Program {
-    std::unique_ptr<TfPetalix> main;
-    std::unique_ptr<TfFlowers> flowers;
+// The main window's controls, found by their object names.
+struct MainView {
+    explicit MainView(TfPetalix& window);
+    QLabel* stTitle;
+    QLabel* laQuestion;
+    QPushButton* btQuestion;
+    QLineEdit* edQuestion;
+    QLabel* imFlower;
+    QComboBox* cobNames;
+    QLineEdit* edName;
+    QCheckBox* cbList;
+    QCheckBox* cbPicture;
+    QTableWidget* sgEval;
+    QLabel* Label1;
+    QLabel* imEval;
+    QWidget* centralwidget;
+    QCheckBox *cbFlower1, *cbFlower2, *cbFlower3, *cbFlower4, *cbFlower5, *cbFlower6;
+    QCheckBox *cbColor1, *cbColor2, *cbColor3, *cbColor4, *cbColor5, *cbColor6;
+    QCheckBox *cbSeason1, *cbSeason2, *cbSeason3, *cbSeason4;
+    std::array<QCheckBox*, 6> cbFlowers;
+    std::array<QCheckBox*, 6> cbColors;
+    std::array<QCheckBox*, 4> cbSeasons;
+    QMenuBar* mMenu;
+    QMenu *mQuiz, *mOptions, *mOptionsFlowers, *mHelp;
+    QAction *mQuiz1, *mQuiz2, *mQuiz3, *mQuiz4, *mQuiz5, *mQuiz6, *mQuiz7, *mQuiz8, *mQuizExit;
+    QAction *mOptionsQuestions, *mOptionsFlowers20, *mOptionsFlowers50, *mOptionsFlowersAll;
+    QAction *mOptionsNamesShort, *mOptionsNamesSimple, *mOptionsGray, *mHelpHelp, *mHelpAbout;
 };
-Program StartProgram();
+MainView V(TfPetalix& window);
+
+// The six-picture window's controls, found by their object names.
+struct SixView {
+    explicit SixView(TfFlowers& window);
+    QLabel* laQuestion;
+    QLabel *imFlower1, *imFlower2, *imFlower3, *imFlower4, *imFlower5, *imFlower6;
+    QCheckBox *cbFlower1, *cbFlower2, *cbFlower3, *cbFlower4, *cbFlower5, *cbFlower6;
+    QPushButton* btAnswer;
+    std::array<QLabel*, 6> imFlowers;
+    std::array<QCheckBox*, 6> cbFlowers;
+};
+SixView S(TfFlowers& window);
+
+// The widget found under `root` by its accessible name, as a screen reader finds it; null when
+// there is none or more than one visible widget has the name.
+QWidget* ByAccessibleName(QWidget* root, const QString& name);
 
 // Schedules `act` for the modal window that the next step opens; it runs inside that window's
-// event loop. Whatever `act` leaves open is closed afterwards, so a test never hangs on it.
-void WhenModalOpens(std::function<void(QWidget* modal)> act);
+// event loop. Whatever `act` leaves open is closed afterwards, so a test never hangs on it. The
+// returned flag turns true once `act` has run; a handler that finds no modal window within five
+// seconds gives up and counts as missed (see ModalHandlersMissed).
+std::shared_ptr<const bool> WhenModalOpens(std::function<void(QWidget* modal)> act);
+
+// Handlers scheduled by WhenModalOpens that are still waiting, and those that gave up without a
+// modal window since the last call of ResetModalHandlers.
+int ModalHandlersPending();
+int ModalHandlersMissed();
+void ResetModalHandlers();
+
+// The shared base of the window tests. StartProgram writes the fixture data into a fresh working
+// directory and starts the program as main does; FinishProgram closes it and checks that no error
+// was reported unless the test took it with TakeErrors, that no window is left open and that
+// every modal handler found its window.
+class UiFixture : public QObject {
+    Q_OBJECT
+protected:
+    void StartProgram(const std::function<void(const WorkDir&)>& writeData = {});
+    void RestartProgram();
+    void FinishProgram();
+    QStringList TakeErrors();
+
+    std::unique_ptr<WorkDir> dir_;
+    std::unique_ptr<ErrorCapture> errors_;
+    Program program_;
+};
 
 // Names of the top-level windows still shown; a test leaves none behind.
 QStringList OpenWindows();

@@ -142,7 +142,7 @@ void ErrorsTest::brokenCatalogueOffersNothingToStart() {
     dir.WritePicture("pics/Blumen.jpg", kTitleColor);
     ErrorCapture errors;
 
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
 
     QCOMPARE(errors.messages.size(), 1);
@@ -151,27 +151,27 @@ void ErrorsTest::brokenCatalogueOffersNothingToStart() {
         QVERIFY2(message.contains(part), qPrintable(message));
 
     // Nothing can be started; the program can still be left and its help read.
-    QVERIFY(!w.btQuestion->isEnabled());
-    for (QAction* kind :
-         {w.mQuiz1, w.mQuiz2, w.mQuiz3, w.mQuiz4, w.mQuiz5, w.mQuiz6, w.mQuiz7, w.mQuiz8})
+    QVERIFY(!V(w).btQuestion->isEnabled());
+    for (QAction* kind : {V(w).mQuiz1, V(w).mQuiz2, V(w).mQuiz3, V(w).mQuiz4, V(w).mQuiz5,
+                          V(w).mQuiz6, V(w).mQuiz7, V(w).mQuiz8})
         QVERIFY(!kind->isEnabled());
-    QVERIFY(!w.mOptions->menuAction()->isEnabled());
-    QVERIFY(w.mQuizExit->isEnabled());
-    QVERIFY(w.mHelp->menuAction()->isEnabled());
-    QVERIFY(w.edQuestion->text().contains("Blumen.txt"));
+    QVERIFY(!V(w).mOptions->menuAction()->isEnabled());
+    QVERIFY(V(w).mQuizExit->isEnabled());
+    QVERIFY(V(w).mHelp->menuAction()->isEnabled());
+    QVERIFY(V(w).edQuestion->text().contains("Blumen.txt"));
     for (QCheckBox* box : w.findChildren<QCheckBox*>())
         QVERIFY(box->isHidden());
-    QVERIFY(w.cobNames->isHidden());
-    QVERIFY(w.edName->isHidden());
-    QCOMPARE(w.aAsked.size(), w.aFlowers.size());
+    QVERIFY(V(w).cobNames->isHidden());
+    QVERIFY(V(w).edName->isHidden());
+    QCOMPARE(w.Run().State().aAsked.size(), w.Run().State().aFlowers.size());
 
     // The window opens and takes clicks without harm.
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
-    w.mQuiz1->trigger();
-    QCOMPARE(w.btQuestion->text(), "Start");
-    QVERIFY(!w.btQuestion->isEnabled());
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    V(w).mQuiz1->trigger();
+    QCOMPARE(V(w).btQuestion->text(), "Start");
+    QVERIFY(!V(w).btQuestion->isEnabled());
     QCOMPARE(errors.messages.size(), 1);
     w.hide();
 }
@@ -181,7 +181,7 @@ void ErrorsTest::missingTitlePictureAtStartUp() {
     dir.WriteCatalogue(SmallCatalogue());
     ErrorCapture errors;
 
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
 
     QCOMPARE(errors.messages.size(), 1);
@@ -189,12 +189,12 @@ void ErrorsTest::missingTitlePictureAtStartUp() {
              qPrintable(errors.messages[0]));
     // The set-up went as far as the picture: heading, description and answer controls are
     // those of kind 1; the mark was not hidden any more.
-    QCOMPARE(w.stTitle->text(), "Petalix: Blumen-Bilder (Name).");
-    QCOMPARE(w.edQuestion->text(), "Raten, wie eine bestimmte Blume heißt.");
-    QVERIFY(!w.cobNames->isHidden());
-    QVERIFY(w.edName->isHidden());
-    QVERIFY(!w.imEval->isHidden());
-    QCOMPARE(w.aFlowers.size(), 3u);
+    QCOMPARE(V(w).stTitle->text(), "Petalix: Blumen-Bilder (Name).");
+    QCOMPARE(V(w).edQuestion->text(), "Raten, wie eine bestimmte Blume heißt.");
+    QVERIFY(!V(w).cobNames->isHidden());
+    QVERIFY(V(w).edName->isHidden());
+    QVERIFY(!V(w).imEval->isHidden());
+    QCOMPARE(w.Run().State().aFlowers.size(), 3u);
 }
 
 void ErrorsTest::missingGrayTitlePictureStopsKindSetUp() {
@@ -202,25 +202,25 @@ void ErrorsTest::missingGrayTitlePictureStopsKindSetUp() {
     dir.WriteCatalogue(SmallCatalogue());
     dir.WritePicture("pics/Blumen.jpg", kTitleColor);
     ErrorCapture errors;
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
     QCOMPARE(errors.messages, QStringList{});
-    w.sgEval->item(0, 1)->setText("    3");
-    w.btQuestion->setText("Frage");
-    w.btQuestion->setEnabled(false);
+    V(w).sgEval->item(0, 1)->setText("    3");
+    V(w).btQuestion->setText("Frage");
+    V(w).btQuestion->setEnabled(false);
 
-    w.mQuiz3->trigger();
+    V(w).mQuiz3->trigger();
 
     QCOMPARE(errors.messages.size(), 1);
     QVERIFY2(errors.messages[0].contains("./pics/Blumen2.jpg"), qPrintable(errors.messages[0]));
-    QCOMPARE(w.iQuiz, 3);
-    QCOMPARE(w.stTitle->text(), "Petalix: Blütenfarben (Farbe).");
-    QVERIFY(!w.cbColor1->isHidden());
+    QCOMPARE(w.Run().State().iQuiz, 3);
+    QCOMPARE(V(w).stTitle->text(), "Petalix: Blütenfarben (Farbe).");
+    QVERIFY(!V(w).cbColor1->isHidden());
     // The steps after the picture did not take place; the old picture stays.
-    QCOMPARE(WhatIsShown(w.imFlower->pixmap()), Shown::ColorTitle);
-    QCOMPARE(w.sgEval->item(0, 1)->text(), "    3");
-    QCOMPARE(w.btQuestion->text(), "Frage");
-    QVERIFY(!w.btQuestion->isEnabled());
+    QCOMPARE(WhatIsShown(V(w).imFlower->pixmap()), Shown::ColorTitle);
+    QCOMPARE(V(w).sgEval->item(0, 1)->text(), "    3");
+    QCOMPARE(V(w).btQuestion->text(), "Frage");
+    QVERIFY(!V(w).btQuestion->isEnabled());
 }
 
 QTEST_MAIN(ErrorsTest)

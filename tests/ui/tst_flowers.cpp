@@ -4,13 +4,12 @@
 #include "support.h"
 
 #include "flowers.h"
-#include "globals.h"
 #include "petalix.h"
 
 #include <QApplication>
 #include <QtTest>
 
-class FlowersWindowTest : public QObject {
+class FlowersWindowTest : public UiFixture {
     Q_OBJECT
 
 private slots:
@@ -29,25 +28,14 @@ private slots:
     void captionChangedWhileShownIsFitted();
 
 private:
-    std::unique_ptr<WorkDir> dir_;
-    std::unique_ptr<ErrorCapture> errors_;
-    Program program_;
 };
 
 void FlowersWindowTest::init() {
-    dir_ = std::make_unique<WorkDir>();
-    dir_->WriteStandardData();
-    errors_ = std::make_unique<ErrorCapture>();
-    program_ = StartProgram();
+    StartProgram();
 }
 
 void FlowersWindowTest::cleanup() {
-    program_ = {};
-    const QStringList errors = errors_->messages;
-    errors_.reset();
-    dir_.reset();
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join("\n")));
-    QVERIFY2(OpenWindows().isEmpty(), qPrintable(OpenWindows().join(", ") + " left open"));
+    FinishProgram();
 }
 
 void FlowersWindowTest::layout_data() {
@@ -72,7 +60,7 @@ void FlowersWindowTest::layout() {
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QFETCH(QString, text);
-    TfFlowers& f = *fFlowers;
+    TfFlowers& f = *program_.flowers;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
 
@@ -104,7 +92,7 @@ void FlowersWindowTest::layout() {
 }
 
 void FlowersWindowTest::windowHasNoTitleButtons() {
-    TfFlowers& f = *fFlowers;
+    TfFlowers& f = *program_.flowers;
     QCOMPARE(f.objectName(), "fFlowers");
     QCOMPARE(f.windowTitle(), "Petalix");
     QCOMPARE(f.size(), QSize(810, 440));
@@ -121,18 +109,18 @@ void FlowersWindowTest::windowHasNoTitleButtons() {
 }
 
 void FlowersWindowTest::arraysInPlaceOrder() {
-    TfFlowers& f = *fFlowers;
+    TfFlowers& f = *program_.flowers;
     for (int p = 0; p < 6; ++p) {
-        QCOMPARE(f.imFlowers[p]->objectName(), QString("imFlower%1").arg(p + 1));
-        QCOMPARE(f.cbFlowers[p]->objectName(), QString("cbFlower%1").arg(p + 1));
-        QCOMPARE(f.cbFlowers[p]->parentWidget(), &f);
+        QCOMPARE(S(f).imFlowers[p]->objectName(), QString("imFlower%1").arg(p + 1));
+        QCOMPARE(S(f).cbFlowers[p]->objectName(), QString("cbFlower%1").arg(p + 1));
+        QCOMPARE(S(f).cbFlowers[p]->parentWidget(), &f);
         // The main window's boxes are other controls.
-        QVERIFY(f.cbFlowers[p] != program_.main->cbFlowers[p]);
+        QVERIFY(S(f).cbFlowers[p] != V(*program_.main).cbFlowers[p]);
     }
 }
 
 void FlowersWindowTest::opensWithFocusOnAnswerThenBoxesInOrder() {
-    TfFlowers& f = *fFlowers;
+    TfFlowers& f = *program_.flowers;
     QWidget* focusAtOpening = nullptr;
     QStringList reached;
     WhenModalOpens([&](QWidget* modal) {
@@ -146,7 +134,7 @@ void FlowersWindowTest::opensWithFocusOnAnswerThenBoxesInOrder() {
     });
     f.exec();
 
-    QCOMPARE(focusAtOpening, f.btAnswer);
+    QCOMPARE(focusAtOpening, S(f).btAnswer);
     QCOMPARE(reached, (QStringList{"cbFlower1", "cbFlower2", "cbFlower3", "cbFlower4", "cbFlower5",
                                    "cbFlower6", "btAnswer"}));
 }
@@ -161,15 +149,15 @@ void FlowersWindowTest::answerClosesWithTicksKept_data() {
 
 void FlowersWindowTest::answerClosesWithTicksKept() {
     QFETCH(QList<bool>, ticks);
-    TfFlowers& f = *fFlowers;
+    TfFlowers& f = *program_.flowers;
     bool clicked = false;
     WhenModalOpens([&](QWidget* modal) {
         if (modal != &f)
             return;
         for (int p = 0; p < 6; ++p)
             if (ticks[p])
-                QTest::mouseClick(f.cbFlowers[p], Qt::LeftButton, {}, QPoint(8, 12));
-        QTest::mouseClick(f.btAnswer, Qt::LeftButton);
+                QTest::mouseClick(S(f).cbFlowers[p], Qt::LeftButton, {}, QPoint(8, 12));
+        QTest::mouseClick(S(f).btAnswer, Qt::LeftButton);
         clicked = !f.isVisible();
     });
     const int result = f.exec();
@@ -178,7 +166,7 @@ void FlowersWindowTest::answerClosesWithTicksKept() {
     QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(!f.isVisible());
     for (int p = 0; p < 6; ++p)
-        QCOMPARE(f.cbFlowers[p]->isChecked(), ticks[p]);
+        QCOMPARE(S(f).cbFlowers[p]->isChecked(), ticks[p]);
 }
 
 void FlowersWindowTest::longCaptionsGrowWithinColumn_data() {
@@ -196,34 +184,34 @@ void FlowersWindowTest::longCaptionsGrowWithinColumn_data() {
 void FlowersWindowTest::longCaptionsGrowWithinColumn() {
     QFETCH(int, place);
     QFETCH(QString, caption);
-    TfFlowers& f = *fFlowers;
-    for (QCheckBox* box : f.cbFlowers)
+    TfFlowers& f = *program_.flowers;
+    for (QCheckBox* box : S(f).cbFlowers)
         box->setText(caption);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
 
-    QCheckBox* box = f.cbFlowers[place];
+    QCheckBox* box = S(f).cbFlowers[place];
     QCOMPARE(box->text(), caption);
     QVERIFY2(box->width() >= box->sizeHint().width(), "caption clipped");
     QVERIFY(box->width() > 82);
-    QCOMPARE(box->x(), f.imFlowers[place]->x());
+    QCOMPARE(box->x(), S(f).imFlowers[place]->x());
     // It stays out of the next column, off the button and inside the window.
     const int limit = place == 2   ? f.width()
-                      : place == 5 ? f.btAnswer->x()
-                                   : f.imFlowers[place + 1]->x();
+                      : place == 5 ? S(f).btAnswer->x()
+                                   : S(f).imFlowers[place + 1]->x();
     QVERIFY2(box->geometry().right() < limit, qPrintable(QString::number(box->width())));
-    QVERIFY(!box->geometry().intersects(f.btAnswer->geometry()));
+    QVERIFY(!box->geometry().intersects(S(f).btAnswer->geometry()));
     f.hide();
 }
 
 void FlowersWindowTest::captionChangedWhileShownIsFitted() {
-    TfFlowers& f = *fFlowers;
+    TfFlowers& f = *program_.flowers;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.laQuestion->setText("Welche dieser Blumen heißt \"Gewöhnliches Hirtentäschel\"?");
-    f.cbFlower4->setText(" Gewöhnliches Hirtentäschel");
-    QTRY_VERIFY(f.cbFlower4->width() >= f.cbFlower4->sizeHint().width());
-    QVERIFY(f.laQuestion->width() >= f.laQuestion->sizeHint().width());
+    S(f).laQuestion->setText("Welche dieser Blumen heißt \"Gewöhnliches Hirtentäschel\"?");
+    S(f).cbFlower4->setText(" Gewöhnliches Hirtentäschel");
+    QTRY_VERIFY(S(f).cbFlower4->width() >= S(f).cbFlower4->sizeHint().width());
+    QVERIFY(S(f).laQuestion->width() >= S(f).laQuestion->sizeHint().width());
     f.hide();
 }
 

@@ -4,7 +4,6 @@
 #include "support.h"
 
 #include "flowers.h"
-#include "globals.h"
 #include "kinds.h"
 #include "petalix.h"
 
@@ -66,16 +65,16 @@ void CollectNames(QAccessibleInterface* iface, QMap<QString, QObject*>& names) {
 void MessUp(TfPetalix& w) {
     for (QCheckBox* box : w.findChildren<QCheckBox*>())
         box->setChecked(true);
-    w.cobNames->addItem("Rest");
-    w.cobNames->setCurrentIndex(0);
-    w.edName->setText("Rest");
+    V(w).cobNames->addItem("Rest");
+    V(w).cobNames->setCurrentIndex(0);
+    V(w).edName->setText("Rest");
     for (int row = 0; row < 4; ++row)
-        w.sgEval->item(row, 1)->setText("    9");
-    w.imEval->show();
-    w.imEval->setAccessibleName("Richtig");
-    w.btQuestion->setText("Frage");
-    w.btQuestion->setEnabled(false);
-    w.mOptions->setEnabled(false);
+        V(w).sgEval->item(row, 1)->setText("    9");
+    V(w).imEval->show();
+    V(w).imEval->setAccessibleName("Richtig");
+    V(w).btQuestion->setText("Frage");
+    V(w).btQuestion->setEnabled(false);
+    V(w).mOptions->setEnabled(false);
 }
 
 } // namespace
@@ -104,6 +103,7 @@ private slots:
     void longFlowerNameGrowsWithinColumn();
     void longQuestionShownWhole();
     void randomSourceCanBeReplaced();
+    void seededGeneratorDiffersBetweenStartUps();
     void accessibleNames();
 
 private:
@@ -126,30 +126,30 @@ void MainWindowTest::cleanup() {
 }
 
 void MainWindowTest::startUpShowsKindOneReady() {
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
 
     QCOMPARE(w.windowTitle(), "Petalix");
-    QCOMPARE(w.stTitle->text(), "Petalix: Blumen-Bilder (Name).");
-    QCOMPARE(w.edQuestion->text(), "Raten, wie eine bestimmte Blume heißt.");
-    QCOMPARE(w.laQuestion->text(), "Frage:");
+    QCOMPARE(V(w).stTitle->text(), "Petalix: Blumen-Bilder (Name).");
+    QCOMPARE(V(w).edQuestion->text(), "Raten, wie eine bestimmte Blume heißt.");
+    QCOMPARE(V(w).laQuestion->text(), "Frage:");
     QCOMPARE(ShownAnswerControls(w), (QStringList{"cobNames", "cbList"}));
-    QVERIFY(w.cbList->isChecked());
-    QCOMPARE(w.cbList->pos(), QPoint(272, 130));
-    QCOMPARE(w.cobNames->pos(), QPoint(8, 128));
-    QCOMPARE(w.cobNames->count(), 0);
-    QCOMPARE(w.cobNames->currentText(), "");
-    QVERIFY(!w.imFlower->isHidden());
-    QCOMPARE(WhatIsShown(w.imFlower->pixmap()), Shown::ColorTitle);
-    QVERIFY(w.imEval->isHidden());
-    QCOMPARE(w.btQuestion->text(), "Start");
-    QVERIFY(w.btQuestion->isEnabled());
-    QCOMPARE(Column(w.sgEval, 0), (QStringList{"Fragen", "Richtig", "Falsch", "Erfolg"}));
-    QCOMPARE(Column(w.sgEval, 1), (QStringList{"", "", "", ""}));
-    QVERIFY(w.mOptions->menuAction()->isEnabled());
-    QVERIFY(w.mQuiz->menuAction()->isEnabled());
-    QVERIFY(w.cbPicture->isChecked());
-    QCOMPARE(w.cbFlower1->text(), " Blume 1");
+    QVERIFY(V(w).cbList->isChecked());
+    QCOMPARE(V(w).cbList->pos(), QPoint(272, 130));
+    QCOMPARE(V(w).cobNames->pos(), QPoint(8, 128));
+    QCOMPARE(V(w).cobNames->count(), 0);
+    QCOMPARE(V(w).cobNames->currentText(), "");
+    QVERIFY(!V(w).imFlower->isHidden());
+    QCOMPARE(WhatIsShown(V(w).imFlower->pixmap()), Shown::ColorTitle);
+    QVERIFY(V(w).imEval->isHidden());
+    QCOMPARE(V(w).btQuestion->text(), "Start");
+    QVERIFY(V(w).btQuestion->isEnabled());
+    QCOMPARE(Column(V(w).sgEval, 0), (QStringList{"Fragen", "Richtig", "Falsch", "Erfolg"}));
+    QCOMPARE(Column(V(w).sgEval, 1), (QStringList{"", "", "", ""}));
+    QVERIFY(V(w).mOptions->menuAction()->isEnabled());
+    QVERIFY(V(w).mQuiz->menuAction()->isEnabled());
+    QVERIFY(V(w).cbPicture->isChecked());
+    QCOMPARE(V(w).cbFlower1->text(), " Blume 1");
 
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -158,45 +158,39 @@ void MainWindowTest::startUpShowsKindOneReady() {
 }
 
 void MainWindowTest::startUpFillsStateAndArrays() {
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
 
-    QCOMPARE(fPetalix, &w);
-    QCOMPARE(fFlowers, program.flowers.get());
-    QCOMPARE(w.iQuiz, 1);
-    QCOMPARE(w.iFlowerList, 0);
-    QCOMPARE(w.iQuestionsWanted, 20);
-    QCOMPARE(w.sPicType, "color");
-    QCOMPARE(w.aFlowers.size(), 3u);
-    QCOMPARE(w.aFlowers[1].Name, "Gänseblümchen");
-    QCOMPARE(w.aAsked, std::vector<bool>(3, false));
+    QCOMPARE(w.Run().State().iQuiz, 1);
+    QCOMPARE(w.Run().State().iFlowerList, 0);
+    QCOMPARE(w.Run().State().iQuestionsWanted, 20);
+    QCOMPARE(w.Run().State().sPicType, "color");
+    QCOMPARE(w.Run().State().aFlowers.size(), 3u);
+    QCOMPARE(w.Run().State().aFlowers[1].Name, "Gänseblümchen");
+    QCOMPARE(w.Run().State().aAsked, std::vector<bool>(3, false));
 
     QStringList names;
-    for (QCheckBox* box : w.cbFlowers)
+    for (QCheckBox* box : V(w).cbFlowers)
         names << box->objectName();
-    for (QCheckBox* box : w.cbColors)
+    for (QCheckBox* box : V(w).cbColors)
         names << box->objectName();
-    for (QCheckBox* box : w.cbSeasons)
+    for (QCheckBox* box : V(w).cbSeasons)
         names << box->objectName();
     QCOMPARE(names, Numbered("cbFlower", 6) + Numbered("cbColor", 6) + Numbered("cbSeason", 4));
-    QCOMPARE(w.cbColors[3]->text(), " Violett");
-    QCOMPARE(w.cbSeasons[3]->text(), " Winter");
-
-    program = {};
-    QCOMPARE(fPetalix, nullptr);
-    QCOMPARE(fFlowers, nullptr);
+    QCOMPARE(V(w).cbColors[3]->text(), " Violett");
+    QCOMPARE(V(w).cbSeasons[3]->text(), " Winter");
 }
 
 void MainWindowTest::emptyCatalogueStillGivesKindOne() {
     dir_->WriteCatalogue({});
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
 
-    QVERIFY(w.aFlowers.empty());
-    QVERIFY(w.aAsked.empty());
-    QCOMPARE(w.stTitle->text(), "Petalix: Blumen-Bilder (Name).");
-    QCOMPARE(w.btQuestion->text(), "Start");
-    QVERIFY(w.btQuestion->isEnabled());
+    QVERIFY(w.Run().State().aFlowers.empty());
+    QVERIFY(w.Run().State().aAsked.empty());
+    QCOMPARE(V(w).stTitle->text(), "Petalix: Blumen-Bilder (Name).");
+    QCOMPARE(V(w).btQuestion->text(), "Start");
+    QVERIFY(V(w).btQuestion->isEnabled());
     QCOMPARE(ShownAnswerControls(w), (QStringList{"cobNames", "cbList"}));
 }
 
@@ -237,14 +231,14 @@ void MainWindowTest::layoutAfterStartUp_data() {
 void MainWindowTest::layoutAfterStartUp() {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
     auto* control = w.findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->parentWidget(), w.centralwidget);
+    QCOMPARE(control->parentWidget(), V(w).centralwidget);
     QCOMPARE(control->height(), place.height());
     QVERIFY2(control->width() >= place.width(), qPrintable(QString::number(control->width())));
     if (name == "stTitle") {
@@ -257,19 +251,19 @@ void MainWindowTest::layoutAfterStartUp() {
     if (qobject_cast<QCheckBox*>(control) || qobject_cast<QLabel*>(control))
         QVERIFY2(control->width() >= control->sizeHint().width(), "caption clipped");
     // Everything lies inside the client area below the menu bar.
-    QVERIFY(w.centralwidget->rect().contains(control->geometry()));
+    QVERIFY(V(w).centralwidget->rect().contains(control->geometry()));
 }
 
 void MainWindowTest::windowFrameAndFonts() {
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
     QCOMPARE(w.objectName(), "fPetalix");
     QCOMPARE(w.size(), QSize(865, 348));
-    QCOMPARE(w.menuBar(), w.mMenu);
-    QCOMPARE(w.centralwidget->geometry().bottom(), 347);
+    QCOMPARE(w.menuBar(), V(w).mMenu);
+    QCOMPARE(V(w).centralwidget->geometry().bottom(), 347);
     const Qt::WindowFlags flags = w.windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -277,43 +271,43 @@ void MainWindowTest::windowFrameAndFonts() {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.minimumSize() != w.maximumSize()); // resizable
 
-    QCOMPARE(w.centralwidget->font().pixelSize(), 17);
-    QCOMPARE(w.edQuestion->font().pixelSize(), 17);
-    QCOMPARE(w.stTitle->font().pixelSize(), 20);
-    QVERIFY(w.stTitle->font().bold());
-    QVERIFY(w.stTitle->alignment() & Qt::AlignHCenter);
-    for (QLabel* heading : {w.laQuestion, w.Label1}) {
+    QCOMPARE(V(w).centralwidget->font().pixelSize(), 17);
+    QCOMPARE(V(w).edQuestion->font().pixelSize(), 17);
+    QCOMPARE(V(w).stTitle->font().pixelSize(), 20);
+    QVERIFY(V(w).stTitle->font().bold());
+    QVERIFY(V(w).stTitle->alignment() & Qt::AlignHCenter);
+    for (QLabel* heading : {V(w).laQuestion, V(w).Label1}) {
         QCOMPARE(heading->font().pixelSize(), 17);
         QVERIFY(heading->font().underline());
     }
-    for (QCheckBox* box : w.cbFlowers)
+    for (QCheckBox* box : V(w).cbFlowers)
         QCOMPARE(box->font().pixelSize(), 15);
-    QVERIFY(w.edQuestion->isReadOnly());
-    QVERIFY(!w.cobNames->isEditable());
-    QVERIFY(w.imFlower->alignment() == Qt::AlignCenter);
-    QVERIFY(!w.imFlower->hasScaledContents());
-    QVERIFY(w.imEval->alignment() == Qt::AlignCenter);
+    QVERIFY(V(w).edQuestion->isReadOnly());
+    QVERIFY(!V(w).cobNames->isEditable());
+    QVERIFY(V(w).imFlower->alignment() == Qt::AlignCenter);
+    QVERIFY(!V(w).imFlower->hasScaledContents());
+    QVERIFY(V(w).imEval->alignment() == Qt::AlignCenter);
 }
 
 void MainWindowTest::tabOrderAndTabStops() {
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
-    w.mQuiz4->trigger(); // the flower boxes are shown
+    V(w).mQuiz4->trigger(); // the flower boxes are shown
     const QStringList expected = QStringList{"btQuestion", "edName"} + Numbered("cbSeason", 4) +
                                  Numbered("cbColor", 6) + Numbered("cbFlower", 6);
-    QCOMPARE(TabChain(w.btQuestion, w.centralwidget), expected);
-    for (QWidget* noTabStop :
-         std::initializer_list<QWidget*>{w.edQuestion, w.cobNames, w.cbList, w.cbPicture})
+    QCOMPARE(TabChain(V(w).btQuestion, V(w).centralwidget), expected);
+    for (QWidget* noTabStop : std::initializer_list<QWidget*>{V(w).edQuestion, V(w).cobNames,
+                                                              V(w).cbList, V(w).cbPicture})
         QCOMPARE(noTabStop->focusPolicy(), Qt::ClickFocus);
-    QCOMPARE(w.sgEval->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(V(w).sgEval->focusPolicy(), Qt::NoFocus);
 }
 
 void MainWindowTest::evaluationGrid() {
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTableWidget* grid = w.sgEval;
+    QTableWidget* grid = V(w).sgEval;
 
     QCOMPARE(grid->rowCount(), 4);
     QCOMPARE(grid->columnCount(), 2);
@@ -345,12 +339,12 @@ void MainWindowTest::evaluationGrid() {
 }
 
 void MainWindowTest::captionsMatchTables() {
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
     for (std::size_t i = 0; i < kColorCaptions.size(); ++i)
-        QCOMPARE(w.cbColors[i]->text(), Qt8(kColorCaptions[i]));
+        QCOMPARE(V(w).cbColors[i]->text(), Qt8(kColorCaptions[i]));
     for (std::size_t i = 0; i < kSeasonCaptions.size(); ++i)
-        QCOMPARE(w.cbSeasons[i]->text(), Qt8(kSeasonCaptions[i]));
+        QCOMPARE(V(w).cbSeasons[i]->text(), Qt8(kSeasonCaptions[i]));
 }
 
 void MainWindowTest::choosingKind_data() {
@@ -387,23 +381,23 @@ void MainWindowTest::choosingKind() {
     QFETCH(bool, grayOption);
     QFETCH(QStringList, shown);
     QFETCH(Shown, title);
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
     if (grayOption)
-        w.mOptionsGray->trigger();
+        V(w).mOptionsGray->trigger();
     MessUp(w);
 
     w.findChild<QAction*>(QString("mQuiz%1").arg(kind))->trigger();
 
     const QuizKind& expected = kQuizKinds[kind - 1];
-    QCOMPARE(w.iQuiz, kind);
-    QCOMPARE(w.stTitle->text(), "Petalix: " + Qt8(expected.title) + ".");
-    QCOMPARE(w.edQuestion->text(), Qt8(expected.description));
+    QCOMPARE(w.Run().State().iQuiz, kind);
+    QCOMPARE(V(w).stTitle->text(), "Petalix: " + Qt8(expected.title) + ".");
+    QCOMPARE(V(w).edQuestion->text(), Qt8(expected.description));
     QCOMPARE(ShownAnswerControls(w), shown);
-    QVERIFY(!w.imFlower->isHidden());
-    QCOMPARE(WhatIsShown(w.imFlower->pixmap()), title);
+    QVERIFY(!V(w).imFlower->isHidden());
+    QCOMPARE(WhatIsShown(V(w).imFlower->pixmap()), title);
     // The picture type of the option is never changed by a kind.
-    QCOMPARE(w.sPicType, grayOption ? "gray" : "color");
+    QCOMPARE(w.Run().State().sPicType, grayOption ? "gray" : "color");
 
     // The answer controls that are shown start empty.
     for (const QString& name : shown) {
@@ -412,129 +406,130 @@ void MainWindowTest::choosingKind() {
             QVERIFY2(!w.findChild<QCheckBox*>(name)->isChecked(), qPrintable(name));
     }
     if (shown.contains("cobNames")) {
-        QCOMPARE(w.cobNames->count(), 0);
-        QCOMPARE(w.cobNames->currentText(), "");
+        QCOMPARE(V(w).cobNames->count(), 0);
+        QCOMPARE(V(w).cobNames->currentText(), "");
     }
     if (shown.contains("edName"))
-        QCOMPARE(w.edName->text(), "");
-    QCOMPARE(w.cbPicture->isChecked(), kind != 8);
-    QVERIFY(w.cbList->isChecked());
+        QCOMPARE(V(w).edName->text(), "");
+    QCOMPARE(V(w).cbPicture->isChecked(), kind != 8);
+    QVERIFY(V(w).cbList->isChecked());
 
     // Flower boxes are "Blume n" for kinds 4 and 6, otherwise as laid out.
     const bool numbered = kind == 4 || kind == 6;
     for (int p = 0; p < 6; ++p)
-        QCOMPARE(w.cbFlowers[p]->text(), QString(numbered ? "Blume %1" : " Blume %1").arg(p + 1));
+        QCOMPARE(V(w).cbFlowers[p]->text(),
+                 QString(numbered ? "Blume %1" : " Blume %1").arg(p + 1));
 
     // The run is given up: empty evaluation, no mark, options usable, "Start".
-    QCOMPARE(Column(w.sgEval, 1), (QStringList{"", "", "", ""}));
-    QCOMPARE(Column(w.sgEval, 0), (QStringList{"Fragen", "Richtig", "Falsch", "Erfolg"}));
-    QVERIFY(w.imEval->isHidden());
-    QCOMPARE(w.imEval->accessibleName(), "Bewertung");
-    QVERIFY(w.mOptions->menuAction()->isEnabled());
-    QCOMPARE(w.btQuestion->text(), "Start");
-    QVERIFY(w.btQuestion->isEnabled());
+    QCOMPARE(Column(V(w).sgEval, 1), (QStringList{"", "", "", ""}));
+    QCOMPARE(Column(V(w).sgEval, 0), (QStringList{"Fragen", "Richtig", "Falsch", "Erfolg"}));
+    QVERIFY(V(w).imEval->isHidden());
+    QCOMPARE(V(w).imEval->accessibleName(), "Bewertung");
+    QVERIFY(V(w).mOptions->menuAction()->isEnabled());
+    QCOMPARE(V(w).btQuestion->text(), "Start");
+    QVERIFY(V(w).btQuestion->isEnabled());
 
     // Simplified names are offered in kinds 1 and 2 only.
-    QCOMPARE(w.mOptionsNamesSimple->isEnabled(), kind <= 2);
-    QCOMPARE(w.mOptionsNamesSimple->isChecked(), kind <= 2);
+    QCOMPARE(V(w).mOptionsNamesSimple->isEnabled(), kind <= 2);
+    QCOMPARE(V(w).mOptionsNamesSimple->isChecked(), kind <= 2);
 
     // The heading is not cut off.
-    QVERIFY(w.stTitle->width() >= w.stTitle->sizeHint().width());
+    QVERIFY(V(w).stTitle->width() >= V(w).stTitle->sizeHint().width());
 }
 
 void MainWindowTest::kindEightUntickedPicturesCarryOver() {
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
-    w.mQuiz8->trigger();
-    QVERIFY(!w.cbPicture->isChecked());
-    w.mQuiz5->trigger();
-    QVERIFY(!w.cbPicture->isHidden());
-    QVERIFY(!w.cbPicture->isChecked());
+    V(w).mQuiz8->trigger();
+    QVERIFY(!V(w).cbPicture->isChecked());
+    V(w).mQuiz5->trigger();
+    QVERIFY(!V(w).cbPicture->isHidden());
+    QVERIFY(!V(w).cbPicture->isChecked());
 }
 
 void MainWindowTest::listCheckBoxSwapsControls() {
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
-    w.cobNames->addItems({"Kamille", "Mohn"});
-    w.cobNames->setCurrentIndex(1);
-    w.edName->setText("Mo");
+    V(w).cobNames->addItems({"Kamille", "Mohn"});
+    V(w).cobNames->setCurrentIndex(1);
+    V(w).edName->setText("Mo");
 
-    w.cbList->setChecked(false);
-    QVERIFY(w.cobNames->isHidden());
-    QVERIFY(!w.edName->isHidden());
-    QCOMPARE(w.edName->pos(), w.cobNames->pos());
+    V(w).cbList->setChecked(false);
+    QVERIFY(V(w).cobNames->isHidden());
+    QVERIFY(!V(w).edName->isHidden());
+    QCOMPARE(V(w).edName->pos(), V(w).cobNames->pos());
 
-    w.cbList->setChecked(true);
-    QVERIFY(!w.cobNames->isHidden());
-    QVERIFY(w.edName->isHidden());
+    V(w).cbList->setChecked(true);
+    QVERIFY(!V(w).cobNames->isHidden());
+    QVERIFY(V(w).edName->isHidden());
     // Nothing was emptied or filled.
-    QCOMPARE(w.cobNames->count(), 2);
-    QCOMPARE(w.cobNames->currentText(), "Mohn");
-    QCOMPARE(w.edName->text(), "Mo");
+    QCOMPARE(V(w).cobNames->count(), 2);
+    QCOMPARE(V(w).cobNames->currentText(), "Mohn");
+    QCOMPARE(V(w).edName->text(), "Mo");
 }
 
 void MainWindowTest::listChoiceCarriesToKindSeven() {
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
-    w.cbList->setChecked(false);
-    w.edName->setText("Rest");
-    w.cobNames->addItem("Rest");
+    V(w).cbList->setChecked(false);
+    V(w).edName->setText("Rest");
+    V(w).cobNames->addItem("Rest");
 
-    w.mQuiz7->trigger();
+    V(w).mQuiz7->trigger();
 
     QCOMPARE(ShownAnswerControls(w), (QStringList{"edName", "cbList", "cbPicture"}));
-    QCOMPARE(w.edName->text(), "");
+    QCOMPARE(V(w).edName->text(), "");
     // Only the shown control is emptied.
-    QCOMPARE(w.cobNames->count(), 1);
+    QCOMPARE(V(w).cobNames->count(), 1);
 }
 
 void MainWindowTest::longFlowerNameGrowsWithinColumn() {
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
-    w.mQuiz4->trigger();
+    V(w).mQuiz4->trigger();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
     // The answer choices caption the boxes while the window is shown.
-    w.cbFlower1->setText(" Gewöhnliches Hirtentäschel");
+    V(w).cbFlower1->setText(" Gewöhnliches Hirtentäschel");
     // A name fills at most the 30 columns of the catalogue's name field.
-    w.cbFlower2->setText(" Kleinblütige Königskerze Blume");
-    QTRY_VERIFY(w.cbFlower2->width() >= w.cbFlower2->sizeHint().width());
-    QVERIFY(w.cbFlower1->width() >= w.cbFlower1->sizeHint().width());
-    QVERIFY(w.cbFlower1->width() > 82);
-    QVERIFY(w.cbFlower1->geometry().right() < w.cbFlower2->x());
-    QVERIFY(w.cbFlower2->geometry().right() < w.imFlower->x());
-    QCOMPARE(w.cbFlower2->text(), " Kleinblütige Königskerze Blume");
+    V(w).cbFlower2->setText(" Kleinblütige Königskerze Blume");
+    QTRY_VERIFY(V(w).cbFlower2->width() >= V(w).cbFlower2->sizeHint().width());
+    QVERIFY(V(w).cbFlower1->width() >= V(w).cbFlower1->sizeHint().width());
+    QVERIFY(V(w).cbFlower1->width() > 82);
+    QVERIFY(V(w).cbFlower1->geometry().right() < V(w).cbFlower2->x());
+    QVERIFY(V(w).cbFlower2->geometry().right() < V(w).imFlower->x());
+    QCOMPARE(V(w).cbFlower2->text(), " Kleinblütige Königskerze Blume");
 
     // Short captions return to the layout's size and font.
-    w.mQuiz6->trigger();
-    QCOMPARE(w.cbFlower2->font().pixelSize(), 15);
-    QCOMPARE(w.cbFlower2->width(), qMax(82, w.cbFlower2->sizeHint().width()));
+    V(w).mQuiz6->trigger();
+    QCOMPARE(V(w).cbFlower2->font().pixelSize(), 15);
+    QCOMPARE(V(w).cbFlower2->width(), qMax(82, V(w).cbFlower2->sizeHint().width()));
 }
 
 void MainWindowTest::longQuestionShownWhole() {
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
-    QCOMPARE(w.edQuestion->font().pixelSize(), 17);
+    QCOMPARE(V(w).edQuestion->font().pixelSize(), 17);
 
     const QString question = "Wie lautet der wissenschaftliche Name der Blume "
                              "\"Kleinblütige Königskerze Blume\"?";
-    w.edQuestion->setText(question);
-    QCOMPARE(w.edQuestion->text(), question);
-    QCOMPARE(w.edQuestion->cursorPosition(), 0);
-    QVERIFY(w.edQuestion->font().pixelSize() < 17);
-    QVERIFY(QFontMetrics(w.edQuestion->font()).horizontalAdvance(question) <
-            w.edQuestion->width() - 8);
+    V(w).edQuestion->setText(question);
+    QCOMPARE(V(w).edQuestion->text(), question);
+    QCOMPARE(V(w).edQuestion->cursorPosition(), 0);
+    QVERIFY(V(w).edQuestion->font().pixelSize() < 17);
+    QVERIFY(QFontMetrics(V(w).edQuestion->font()).horizontalAdvance(question) <
+            V(w).edQuestion->width() - 8);
 
-    w.mQuiz2->trigger();
-    QCOMPARE(w.edQuestion->font().pixelSize(), 17);
+    V(w).mQuiz2->trigger();
+    QCOMPARE(V(w).edQuestion->font().pixelSize(), 17);
 }
 
 void MainWindowTest::randomSourceCanBeReplaced() {
     struct Scripted : RandomSource {
         int Random(int n) override { return n - 1; }
     } scripted;
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
 
     const int drawn = w.Rng().Random(6);
@@ -546,15 +541,27 @@ void MainWindowTest::randomSourceCanBeReplaced() {
     QVERIFY(&w.Rng() != &scripted);
 }
 
+// The generator is seeded from the clock at every start-up: two start-ups draw differently.
+void MainWindowTest::seededGeneratorDiffersBetweenStartUps() {
+    std::vector<int> draws[2];
+    for (auto& sequence : draws) {
+        Program program = CreateProgram();
+        for (int i = 0; i < 8; ++i)
+            sequence.push_back(program.main->Rng().Random(1000000));
+        QTest::qWait(5); // the next start-up reads a later millisecond tick
+    }
+    QVERIFY(draws[0] != draws[1]);
+}
+
 void MainWindowTest::accessibleNames() {
-    Program program = StartProgram();
+    Program program = CreateProgram();
     TfPetalix& w = *program.main;
 
     QMap<QString, QObject*> mainNames;
     CollectNames(QAccessible::queryAccessibleInterface(&w), mainNames);
     const QMap<QString, QObject*> expectedMain = {
-        {"Blumenbild", w.imFlower},   {"Auswertung", w.sgEval},    {"Frage", w.edQuestion},
-        {"Antwortliste", w.cobNames}, {"Name eingeben", w.edName}, {"Bewertung", w.imEval},
+        {"Blumenbild", V(w).imFlower},   {"Auswertung", V(w).sgEval},    {"Frage", V(w).edQuestion},
+        {"Antwortliste", V(w).cobNames}, {"Name eingeben", V(w).edName}, {"Bewertung", V(w).imEval},
     };
     for (auto it = expectedMain.begin(); it != expectedMain.end(); ++it) {
         QVERIFY2(mainNames.contains(it.key()), qPrintable(it.key()));
@@ -566,7 +573,7 @@ void MainWindowTest::accessibleNames() {
     for (int p = 0; p < 6; ++p) {
         const QString name = QString("Bild %1").arg(p + 1);
         QVERIFY2(flowerNames.contains(name), qPrintable(name));
-        QCOMPARE(flowerNames.value(name), program.flowers->imFlowers[p]);
+        QCOMPARE(flowerNames.value(name), S(*program.flowers).imFlowers[p]);
     }
 }
 

@@ -39,7 +39,7 @@ public:
     QList<QUrl> urls;
 };
 
-class MenuTest : public QObject {
+class MenuTest : public UiFixture {
     Q_OBJECT
 
 private slots:
@@ -61,23 +61,14 @@ private slots:
     void aboutBox();
 
 private:
-    std::unique_ptr<WorkDir> dir_;
-    std::unique_ptr<ErrorCapture> errors_;
-    Program program_;
 };
 
 void MenuTest::init() {
-    dir_ = std::make_unique<WorkDir>();
-    dir_->WriteStandardData();
-    errors_ = std::make_unique<ErrorCapture>();
-    program_ = StartProgram();
+    StartProgram();
 }
 
 void MenuTest::cleanup() {
-    program_ = {};
-    errors_.reset();
-    dir_.reset();
-    QVERIFY2(OpenWindows().isEmpty(), qPrintable(OpenWindows().join(", ") + " left open"));
+    FinishProgram();
 }
 
 void MenuTest::menuTreeAndCaptions() {
@@ -85,37 +76,38 @@ void MenuTest::menuTreeAndCaptions() {
     QStringList kinds;
     for (int i = 1; i <= 8; ++i)
         kinds << QString("mQuiz%1").arg(i);
-    QCOMPARE(ItemNames(w.mMenu), (QStringList{"mQuiz", "mOptions", "mHelp"}));
-    QCOMPARE(ItemNames(w.mQuiz), kinds + QStringList{"mQuizExit"});
-    QCOMPARE(ItemNames(w.mOptions),
+    QCOMPARE(ItemNames(V(w).mMenu), (QStringList{"mQuiz", "mOptions", "mHelp"}));
+    QCOMPARE(ItemNames(V(w).mQuiz), kinds + QStringList{"mQuizExit"});
+    QCOMPARE(ItemNames(V(w).mOptions),
              (QStringList{"mOptionsQuestions", "mOptionsFlowers", "mOptionsNamesShort",
                           "mOptionsNamesSimple", "mOptionsGray"}));
-    QCOMPARE(ItemNames(w.mOptionsFlowers),
+    QCOMPARE(ItemNames(V(w).mOptionsFlowers),
              (QStringList{"mOptionsFlowers20", "mOptionsFlowers50", "mOptionsFlowersAll"}));
-    QCOMPARE(ItemNames(w.mHelp), (QStringList{"mHelpHelp", "mHelpAbout"}));
+    QCOMPARE(ItemNames(V(w).mHelp), (QStringList{"mHelpHelp", "mHelpAbout"}));
 
-    QCOMPARE(w.mQuiz->title(), "Quiz");
-    QCOMPARE(w.mOptions->title(), "Einstellungen");
-    QCOMPARE(w.mOptionsFlowers->title(), "Blumenliste");
-    QCOMPARE(w.mHelp->title(), "Hilfe");
+    QCOMPARE(V(w).mQuiz->title(), "Quiz");
+    QCOMPARE(V(w).mOptions->title(), "Einstellungen");
+    QCOMPARE(V(w).mOptionsFlowers->title(), "Blumenliste");
+    QCOMPARE(V(w).mHelp->title(), "Hilfe");
     for (int i = 0; i < 8; ++i)
         QCOMPARE(w.findChild<QAction*>(kinds[i])->text(), Qt8(kQuizKinds[i].menuCaption));
-    const QAction* lists[] = {w.mOptionsFlowers20, w.mOptionsFlowers50, w.mOptionsFlowersAll};
+    const QAction* lists[] = {V(w).mOptionsFlowers20, V(w).mOptionsFlowers50,
+                              V(w).mOptionsFlowersAll};
     for (int i = 0; i < 3; ++i)
         QCOMPARE(lists[i]->text(), Qt8(kFlowerLists[i].menuCaption));
-    QCOMPARE(w.mQuizExit->text(), "Verlassen");
-    QCOMPARE(w.mOptionsQuestions->text(), "Quizfragen ...");
-    QCOMPARE(w.mOptionsNamesShort->text(), "Kurze Namen");
-    QCOMPARE(w.mOptionsNamesSimple->text(), "Vereinfachte Namen");
-    QCOMPARE(w.mOptionsGray->text(), "S/w Bilder");
-    QCOMPARE(w.mHelpHelp->text(), "Hilfe");
-    QCOMPARE(w.mHelpAbout->text(), "Über");
+    QCOMPARE(V(w).mQuizExit->text(), "Verlassen");
+    QCOMPARE(V(w).mOptionsQuestions->text(), "Quizfragen ...");
+    QCOMPARE(V(w).mOptionsNamesShort->text(), "Kurze Namen");
+    QCOMPARE(V(w).mOptionsNamesSimple->text(), "Vereinfachte Namen");
+    QCOMPARE(V(w).mOptionsGray->text(), "S/w Bilder");
+    QCOMPARE(V(w).mHelpHelp->text(), "Hilfe");
+    QCOMPARE(V(w).mHelpAbout->text(), "Über");
 
     // No shortcuts, no access letters, no separators; marks only on the options.
-    const QSet<QAction*> markable = {w.mOptionsFlowers20,   w.mOptionsFlowers50,
-                                     w.mOptionsFlowersAll,  w.mOptionsNamesShort,
-                                     w.mOptionsNamesSimple, w.mOptionsGray};
-    for (QMenu* menu : {w.mQuiz, w.mOptions, w.mOptionsFlowers, w.mHelp}) {
+    const QSet<QAction*> markable = {V(w).mOptionsFlowers20,   V(w).mOptionsFlowers50,
+                                     V(w).mOptionsFlowersAll,  V(w).mOptionsNamesShort,
+                                     V(w).mOptionsNamesSimple, V(w).mOptionsGray};
+    for (QMenu* menu : {V(w).mQuiz, V(w).mOptions, V(w).mOptionsFlowers, V(w).mHelp}) {
         for (QAction* item : menu->actions()) {
             QVERIFY(!item->isSeparator());
             QVERIFY(item->shortcut().isEmpty());
@@ -127,34 +119,34 @@ void MenuTest::menuTreeAndCaptions() {
 
 void MenuTest::marksAtStartUp() {
     TfPetalix& w = *program_.main;
-    QVERIFY(w.mOptionsFlowers20->isChecked());
-    QVERIFY(!w.mOptionsFlowers50->isChecked());
-    QVERIFY(!w.mOptionsFlowersAll->isChecked());
-    QVERIFY(w.mOptionsNamesShort->isChecked());
-    QVERIFY(w.mOptionsNamesSimple->isChecked());
-    QVERIFY(w.mOptionsNamesSimple->isEnabled());
-    QVERIFY(!w.mOptionsGray->isChecked());
-    for (QAction* item :
-         {w.mQuiz1, w.mQuiz8, w.mQuizExit, w.mOptionsQuestions, w.mHelpHelp, w.mHelpAbout})
+    QVERIFY(V(w).mOptionsFlowers20->isChecked());
+    QVERIFY(!V(w).mOptionsFlowers50->isChecked());
+    QVERIFY(!V(w).mOptionsFlowersAll->isChecked());
+    QVERIFY(V(w).mOptionsNamesShort->isChecked());
+    QVERIFY(V(w).mOptionsNamesSimple->isChecked());
+    QVERIFY(V(w).mOptionsNamesSimple->isEnabled());
+    QVERIFY(!V(w).mOptionsGray->isChecked());
+    for (QAction* item : {V(w).mQuiz1, V(w).mQuiz8, V(w).mQuizExit, V(w).mOptionsQuestions,
+                          V(w).mHelpHelp, V(w).mHelpAbout})
         QVERIFY(!item->isChecked());
 }
 
 void MenuTest::simpleNamesFollowKind() {
     TfPetalix& w = *program_.main;
-    w.mQuiz3->trigger();
-    QVERIFY(!w.mOptionsNamesSimple->isChecked());
-    QVERIFY(!w.mOptionsNamesSimple->isEnabled());
+    V(w).mQuiz3->trigger();
+    QVERIFY(!V(w).mOptionsNamesSimple->isChecked());
+    QVERIFY(!V(w).mOptionsNamesSimple->isEnabled());
 
-    w.mQuiz1->trigger();
-    QVERIFY(w.mOptionsNamesSimple->isEnabled());
-    QVERIFY(!w.mOptionsNamesSimple->isChecked());
+    V(w).mQuiz1->trigger();
+    QVERIFY(V(w).mOptionsNamesSimple->isEnabled());
+    QVERIFY(!V(w).mOptionsNamesSimple->isChecked());
 
-    w.mOptionsNamesSimple->trigger();
-    w.mQuiz2->trigger();
-    QVERIFY(w.mOptionsNamesSimple->isEnabled());
-    QVERIFY(w.mOptionsNamesSimple->isChecked());
+    V(w).mOptionsNamesSimple->trigger();
+    V(w).mQuiz2->trigger();
+    QVERIFY(V(w).mOptionsNamesSimple->isEnabled());
+    QVERIFY(V(w).mOptionsNamesSimple->isChecked());
     // "Kurze Namen" is not touched by any kind.
-    QVERIFY(w.mOptionsNamesShort->isChecked());
+    QVERIFY(V(w).mOptionsNamesShort->isChecked());
 }
 
 void MenuTest::flowerList_data() {
@@ -176,10 +168,10 @@ void MenuTest::flowerList() {
     for (const QString& click : clicks)
         w.findChild<QAction*>("mOptionsFlowers" + click)->trigger();
 
-    QCOMPARE(w.iFlowerList, list);
-    QCOMPARE(w.mOptionsFlowers20->isChecked(), list == 0);
-    QCOMPARE(w.mOptionsFlowers50->isChecked(), list == 1);
-    QCOMPARE(w.mOptionsFlowersAll->isChecked(), list == 2);
+    QCOMPARE(w.Run().State().iFlowerList, list);
+    QCOMPARE(V(w).mOptionsFlowers20->isChecked(), list == 0);
+    QCOMPARE(V(w).mOptionsFlowers50->isChecked(), list == 1);
+    QCOMPARE(V(w).mOptionsFlowersAll->isChecked(), list == 2);
 }
 
 void MenuTest::nameOptionsToggle_data() {
@@ -213,24 +205,24 @@ void MenuTest::nameOptionsToggle() {
 
     // Each click reverses the mark once, whichever way the handler is reached.
     QCOMPARE(action->isChecked(), clicks % 2 == 1 ? !before : before);
-    QCOMPARE(w.mOptionsGray->isChecked(), false);
+    QCOMPARE(V(w).mOptionsGray->isChecked(), false);
 }
 
 void MenuTest::grayPictures() {
     TfPetalix& w = *program_.main;
-    w.mOptionsGray->trigger();
-    QVERIFY(w.mOptionsGray->isChecked());
-    QCOMPARE(w.sPicType, "gray");
+    V(w).mOptionsGray->trigger();
+    QVERIFY(V(w).mOptionsGray->isChecked());
+    QCOMPARE(w.Run().State().sPicType, "gray");
     // The picture on show is not reloaded.
-    QCOMPARE(WhatIsShown(w.imFlower->pixmap()), Shown::ColorTitle);
-    w.mQuiz2->trigger();
-    QCOMPARE(WhatIsShown(w.imFlower->pixmap()), Shown::GrayTitle);
+    QCOMPARE(WhatIsShown(V(w).imFlower->pixmap()), Shown::ColorTitle);
+    V(w).mQuiz2->trigger();
+    QCOMPARE(WhatIsShown(V(w).imFlower->pixmap()), Shown::GrayTitle);
 
-    w.mOptionsGray->trigger();
-    QVERIFY(!w.mOptionsGray->isChecked());
-    QCOMPARE(w.sPicType, "color");
-    w.mQuiz2->trigger();
-    QCOMPARE(WhatIsShown(w.imFlower->pixmap()), Shown::ColorTitle);
+    V(w).mOptionsGray->trigger();
+    QVERIFY(!V(w).mOptionsGray->isChecked());
+    QCOMPARE(w.Run().State().sPicType, "color");
+    V(w).mQuiz2->trigger();
+    QCOMPARE(WhatIsShown(V(w).imFlower->pixmap()), Shown::ColorTitle);
 }
 
 void MenuTest::numberOfQuestions_data() {
@@ -272,19 +264,19 @@ void MenuTest::numberOfQuestions() {
         box->setTextValue(input);
         ok ? box->accept() : box->reject();
     });
-    w.mOptionsQuestions->trigger();
+    V(w).mOptionsQuestions->trigger();
 
     QCOMPARE(title, "Petalix");
     QCOMPARE(prompt, "Anzahl der Fragen");
     QCOMPARE(offered, "20");
-    QCOMPARE(w.iQuestionsWanted, wanted);
+    QCOMPARE(w.Run().State().iQuestionsWanted, wanted);
+    const QStringList errors = TakeErrors();
     if (error.isEmpty()) {
-        QCOMPARE(errors_->messages, QStringList{});
+        QCOMPARE(errors, QStringList{});
     } else {
-        QCOMPARE(errors_->messages.size(), 1);
-        QVERIFY2(errors_->messages[0].contains(error), qPrintable(errors_->messages[0]));
-        QVERIFY2(errors_->messages[0].contains("Es bleibt bei 20 Fragen"),
-                 qPrintable(errors_->messages[0]));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].contains(error), qPrintable(errors[0]));
+        QVERIFY2(errors[0].contains("Es bleibt bei 20 Fragen"), qPrintable(errors[0]));
     }
 }
 
@@ -292,14 +284,14 @@ void MenuTest::exitClosesWindow() {
     TfPetalix& w = *program_.main;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.mQuizExit->trigger();
+    V(w).mQuizExit->trigger();
     QVERIFY(!w.isVisible());
 }
 
 void MenuTest::helpOpensPageInWorkingDirectory() {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("file", &recorder, "open");
-    program_.main->mHelpHelp->trigger();
+    V(*program_.main).mHelpHelp->trigger();
     QDesktopServices::unsetUrlHandler("file");
 
     QCOMPARE(recorder.urls,
@@ -321,7 +313,7 @@ void MenuTest::aboutBox() {
         buttons = box->standardButtons();
         box->accept();
     });
-    program_.main->mHelpAbout->trigger();
+    V(*program_.main).mHelpAbout->trigger();
 
     QCOMPARE(title, "Über \"Petalix\"");
     QCOMPARE(text, "Quiz über die bekanntesten europäischen Blumen:\r\n"

@@ -5,7 +5,6 @@
 #include "support/scripted_random.h"
 
 #include "flowers.h"
-#include "globals.h"
 #include "kinds.h"
 #include "names.h"
 #include "petalix.h"
@@ -81,10 +80,10 @@ bool Shows(const QLabel* label, const QColor& color) {
            std::abs(centre.blue() - color.blue()) < 8;
 }
 
-QStringList GridColumn(const TfPetalix& w) {
+QStringList GridColumn(TfPetalix& w) {
     QStringList texts;
     for (int row = 0; row < 4; ++row)
-        texts << w.sgEval->item(row, 1)->text();
+        texts << V(w).sgEval->item(row, 1)->text();
     return texts;
 }
 
@@ -98,23 +97,25 @@ QStringList Entries(const QComboBox* list) {
 // The ticks that answer the open question rightly, in place order.
 std::array<bool, 6> RightTicks(const TfPetalix& w) {
     std::array<bool, 6> ticks{};
-    const TFlower& flower = w.aFlowers[size_t(w.iFlower)];
+    const TFlower& flower = w.Run().State().aFlowers[size_t(w.Run().State().iFlower)];
     for (size_t p = 0; p < 6; ++p) {
-        switch (w.iQuiz) {
+        switch (w.Run().State().iQuiz) {
         case 2:
-            ticks[p] = w.aChoices[p] == w.iFlower;
+            ticks[p] = w.Run().State().aChoices[p] == w.Run().State().iFlower;
             break;
         case 3:
             ticks[p] = flower.Colors[p];
             break;
         case 4:
-            ticks[p] = w.aFlowers[size_t(w.aChoices[p])].Colors[size_t(w.iColor)];
+            ticks[p] = w.Run().State().aFlowers[size_t(w.Run().State().aChoices[p])].Colors[size_t(
+                w.Run().State().iColor)];
             break;
         case 5:
             ticks[p] = p < 4 && flower.Seasons[p];
             break;
         case 6:
-            ticks[p] = w.aFlowers[size_t(w.aChoices[p])].Seasons[size_t(w.iSeason)];
+            ticks[p] = w.Run().State().aFlowers[size_t(w.Run().State().aChoices[p])].Seasons[size_t(
+                w.Run().State().iSeason)];
             break;
         }
     }
@@ -123,8 +124,8 @@ std::array<bool, 6> RightTicks(const TfPetalix& w) {
 
 // The text that answers the open question of kinds 1, 7 and 8 rightly.
 QString RightName(const TfPetalix& w) {
-    const TFlower& flower = w.aFlowers[size_t(w.iFlower)];
-    return Qt8(FlowerName(flower, w.iQuiz == 7 ? "sci" : w.sNameForm));
+    const TFlower& flower = w.Run().State().aFlowers[size_t(w.Run().State().iFlower)];
+    return Qt8(FlowerName(flower, w.Run().State().iQuiz == 7 ? "sci" : w.Run().State().sNameForm));
 }
 
 void Tick(const std::array<QCheckBox*, 6>& boxes, const std::array<bool, 6>& ticks) {
@@ -144,7 +145,7 @@ void WhenMessageOpens(QString* text) {
 
 } // namespace
 
-class PlayTest : public QObject {
+class PlayTest : public UiFixture {
     Q_OBJECT
 
 private slots:
@@ -172,44 +173,33 @@ private slots:
 private:
     void Answer(bool right, bool last);
 
-    std::unique_ptr<WorkDir> dir_;
-    std::unique_ptr<ErrorCapture> errors_;
-    Program program_;
     TfPetalix* w_ = nullptr;
     ScriptedRandom scripted_;
 };
 
 void PlayTest::init() {
-    dir_ = std::make_unique<WorkDir>();
-    WritePlayData(*dir_);
-    errors_ = std::make_unique<ErrorCapture>();
-    program_ = StartProgram();
+    StartProgram([](const WorkDir& dir) { WritePlayData(dir); });
     w_ = program_.main.get();
     scripted_ = ScriptedRandom();
 }
 
 void PlayTest::cleanup() {
-    const QStringList errors = errors_->messages;
-    program_ = {};
-    errors_.reset();
-    dir_.reset();
-    QVERIFY2(OpenWindows().isEmpty(), qPrintable(OpenWindows().join(", ") + " left open"));
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join("\n")));
+    FinishProgram();
 }
 
 // Answers the open question (kinds answered in the main window) and clicks "Antwort".
 void PlayTest::Answer(bool right, bool last) {
     TfPetalix& w = *w_;
-    switch (w.iQuiz) {
+    switch (w.Run().State().iQuiz) {
     case 1:
     case 7:
     case 8: {
         const QString name = right ? RightName(w) : QStringLiteral("Unsinn");
-        if (w.edName->isHidden()) {
-            w.cobNames->setCurrentIndex(w.cobNames->findText(name));
-            QCOMPARE(w.cobNames->currentText(), right ? name : QString());
+        if (V(w).edName->isHidden()) {
+            V(w).cobNames->setCurrentIndex(V(w).cobNames->findText(name));
+            QCOMPARE(V(w).cobNames->currentText(), right ? name : QString());
         } else {
-            w.edName->setText(name);
+            V(w).edName->setText(name);
         }
         break;
     }
@@ -217,16 +207,16 @@ void PlayTest::Answer(bool right, bool last) {
         std::array<bool, 6> ticks = RightTicks(w);
         if (!right)
             ticks[0] = !ticks[0];
-        Tick(w.iQuiz == 3 ? w.cbColors : w.cbFlowers, ticks);
-        if (w.iQuiz == 5)
+        Tick(w.Run().State().iQuiz == 3 ? V(w).cbColors : V(w).cbFlowers, ticks);
+        if (w.Run().State().iQuiz == 5)
             for (size_t i = 0; i < 4; ++i)
-                w.cbSeasons[i]->setChecked(ticks[i]);
+                V(w).cbSeasons[i]->setChecked(ticks[i]);
     }
     }
     QString message;
     if (last)
         WhenMessageOpens(&message);
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
     if (last)
         QCOMPARE(message, "Petalix|Alle Fragen gestellt. Ende des Quizes.");
 }
@@ -237,39 +227,39 @@ void PlayTest::startShowsTheFirstQuestion() {
     // The question's flower is 3. The name list rejects 22 (outside the 20-list) and 3 (placed
     // already) and takes nine more.
     scripted_.Add({3, 22, 1, 3, 2, 4, 0, 9, 10, 11, 12, 13});
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
 
-    QCOMPARE(w.laQuestion->text(), "Frage 1/20.");
-    QCOMPARE(w.edQuestion->text(), "Wie heißt die Blume auf dem Bild?");
-    QCOMPARE(w.iFlower, 3);
-    QVERIFY(w.aAsked[3]);
-    QCOMPARE(w.sNameForm, "simple");
-    QCOMPARE(Entries(w.cobNames),
+    QCOMPARE(V(w).laQuestion->text(), "Frage 1/20.");
+    QCOMPARE(V(w).edQuestion->text(), "Wie heißt die Blume auf dem Bild?");
+    QCOMPARE(w.Run().State().iFlower, 3);
+    QVERIFY(w.Run().State().aAsked[3]);
+    QCOMPARE(w.Run().State().sNameForm, "simple");
+    QCOMPARE(Entries(V(w).cobNames),
              (QStringList{"Blume B", "Blume C", "Blume D", "Blume E", "Blume J", "Blume K",
                           "Blume L", "Blume M", "Blume N", "Kamille"}));
-    QCOMPARE(w.cobNames->currentIndex(), -1);
-    QCOMPARE(w.cobNames->currentText(), "");
-    QCOMPARE(w.cobNames->view()->sizeHintForRow(0), 23);
-    QVERIFY(!w.imFlower->isHidden());
-    QVERIFY(Shows(w.imFlower, FlowerColor(3)));
-    QVERIFY(w.imEval->isHidden());
-    QCOMPARE(w.btQuestion->text(), "Antwort");
-    QVERIFY(!w.mOptions->menuAction()->isEnabled());
-    QVERIFY(w.cbList->isHidden());
-    QVERIFY(w.cbPicture->isHidden());
-    QVERIFY(w.cbList->isChecked());
+    QCOMPARE(V(w).cobNames->currentIndex(), -1);
+    QCOMPARE(V(w).cobNames->currentText(), "");
+    QCOMPARE(V(w).cobNames->view()->sizeHintForRow(0), 23);
+    QVERIFY(!V(w).imFlower->isHidden());
+    QVERIFY(Shows(V(w).imFlower, FlowerColor(3)));
+    QVERIFY(V(w).imEval->isHidden());
+    QCOMPARE(V(w).btQuestion->text(), "Antwort");
+    QVERIFY(!V(w).mOptions->menuAction()->isEnabled());
+    QVERIFY(V(w).cbList->isHidden());
+    QVERIFY(V(w).cbPicture->isHidden());
+    QVERIFY(V(w).cbList->isChecked());
     QCOMPARE(scripted_.Remaining(), 0u);
 
     // The right entry chosen: counted, marked and written into the grid.
-    w.cobNames->setCurrentIndex(w.cobNames->findText("Blume D"));
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
-    QCOMPARE(w.iCorrect, 1);
-    QVERIFY(!w.imEval->isHidden());
-    QVERIFY(Shows(w.imEval, QColor(0, 160, 0)));
-    QCOMPARE(w.imEval->accessibleName(), "Richtig");
+    V(w).cobNames->setCurrentIndex(V(w).cobNames->findText("Blume D"));
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(w.Run().State().iCorrect, 1);
+    QVERIFY(!V(w).imEval->isHidden());
+    QVERIFY(Shows(V(w).imEval, QColor(0, 160, 0)));
+    QCOMPARE(V(w).imEval->accessibleName(), "Richtig");
     QCOMPARE(GridColumn(w), (QStringList{"    1", "    1", "    0", " 100%"}));
-    QCOMPARE(w.btQuestion->text(), "Frage");
-    QVERIFY(w.btQuestion->isEnabled());
+    QCOMPARE(V(w).btQuestion->text(), "Frage");
+    QVERIFY(V(w).btQuestion->isEnabled());
     w.SetRandom(nullptr);
 }
 
@@ -291,15 +281,15 @@ void PlayTest::nameFormOfTheRun() {
     QFETCH(bool, shortNames);
     QFETCH(QString, form);
     TfPetalix& w = *w_;
-    if (w.mOptionsNamesSimple->isChecked() != simple)
-        w.mOptionsNamesSimple->trigger();
-    if (w.mOptionsNamesShort->isChecked() != shortNames)
-        w.mOptionsNamesShort->trigger();
+    if (V(w).mOptionsNamesSimple->isChecked() != simple)
+        V(w).mOptionsNamesSimple->trigger();
+    if (V(w).mOptionsNamesShort->isChecked() != shortNames)
+        V(w).mOptionsNamesShort->trigger();
     w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind))->trigger();
     if (kind == 2)
         WhenModalOpens([](QWidget*) {});
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
-    QCOMPARE(Qt8(w.sNameForm), form);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(Qt8(w.Run().State().sNameForm), form);
 }
 
 void PlayTest::wholeRun_data() {
@@ -323,9 +313,9 @@ void PlayTest::wholeRun() {
     TfPetalix& w = *w_;
     TwisterRandom random(1000u + unsigned(kind));
     w.SetRandom(&random);
-    w.cbList->setChecked(list);
+    V(w).cbList->setChecked(list);
     w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind))->trigger();
-    w.cbPicture->setChecked(pictures);
+    V(w).cbPicture->setChecked(pictures);
 
     const bool sixWindow = kind == 2 || ((kind == 4 || kind == 6) && pictures);
     std::set<int> asked;
@@ -343,60 +333,60 @@ void PlayTest::wholeRun() {
                 auto* six = qobject_cast<TfFlowers*>(modal);
                 QVERIFY(six);
                 windowShown = true;
-                for (QCheckBox* box : six->cbFlowers)
+                for (QCheckBox* box : S(*six).cbFlowers)
                     QVERIFY(!box->isChecked());
                 std::array<bool, 6> ticks = RightTicks(w);
                 if (!answerRight)
                     ticks[5] = !ticks[5];
-                Tick(six->cbFlowers, ticks);
+                Tick(S(*six).cbFlowers, ticks);
                 if (last)
                     WhenMessageOpens(&message);
-                QTest::mouseClick(six->btAnswer, Qt::LeftButton);
+                QTest::mouseClick(S(*six).btAnswer, Qt::LeftButton);
             });
         }
-        QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
         QCOMPARE(windowShown, sixWindow);
         if (question == 1)
-            total = w.iQuestionsTotal;
-        QCOMPARE(w.laQuestion->text(), QStringLiteral("Frage %1/%2.").arg(question).arg(total));
-        QVERIFY2(asked.insert(w.iFlower).second, "a flower asked twice");
-        QVERIFY(w.aFlowers[size_t(w.iFlower)].InList[0]);
+            total = w.Run().State().iQuestionsTotal;
+        QCOMPARE(V(w).laQuestion->text(), QStringLiteral("Frage %1/%2.").arg(question).arg(total));
+        QVERIFY2(asked.insert(w.Run().State().iFlower).second, "a flower asked twice");
+        QVERIFY(w.Run().State().aFlowers[size_t(w.Run().State().iFlower)].InList[0]);
         if (sixWindow) {
             if (last)
                 QCOMPARE(message, "Petalix|Alle Fragen gestellt. Ende des Quizes.");
         } else {
-            QCOMPARE(w.btQuestion->text(), "Antwort");
+            QCOMPARE(V(w).btQuestion->text(), "Antwort");
             Answer(answerRight, last);
         }
         if (QTest::currentTestFailed())
             return;
         right += answerRight ? 1 : 0;
-        QCOMPARE(w.iCorrect, right);
-        QCOMPARE(w.imEval->accessibleName(), answerRight ? "Richtig" : "Falsch");
+        QCOMPARE(w.Run().State().iCorrect, right);
+        QCOMPARE(V(w).imEval->accessibleName(), answerRight ? "Richtig" : "Falsch");
         QCOMPARE(
             GridColumn(w),
             (QStringList{QString::number(question).rightJustified(5),
                          QString::number(right).rightJustified(5),
                          QString::number(question - right).rightJustified(5),
                          (QString::number(SuccessRate(right, question)) + "%").rightJustified(5)}));
-        QCOMPARE(w.btQuestion->text(), "Frage");
+        QCOMPARE(V(w).btQuestion->text(), "Frage");
     } while (question < total);
 
     // The 20-list holds 22 flowers; one of them lacks what kinds 3 to 8 ask about.
     QCOMPARE(total, kind <= 2 ? 20 : 19);
-    QVERIFY(!w.btQuestion->isEnabled());
-    QVERIFY(!w.mOptions->menuAction()->isEnabled());
+    QVERIFY(!V(w).btQuestion->isEnabled());
+    QVERIFY(!V(w).mOptions->menuAction()->isEnabled());
     // Only choosing a kind makes the button usable again.
-    w.mQuiz1->trigger();
-    QCOMPARE(w.btQuestion->text(), "Start");
-    QVERIFY(w.btQuestion->isEnabled());
+    V(w).mQuiz1->trigger();
+    QCOMPARE(V(w).btQuestion->text(), "Start");
+    QVERIFY(V(w).btQuestion->isEnabled());
     w.SetRandom(nullptr);
 }
 
 void PlayTest::gridAfterRightThenWrongAnswers() {
     TfPetalix& w = *w_;
-    w.cbList->setChecked(false);
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    V(w).cbList->setChecked(false);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
     const QStringList expected[] = {
         {"    1", "    1", "    0", " 100%"}, {"    2", "    1", "    1", "  50%"},
         {"    3", "    1", "    2", "  33%"}, {"    4", "    1", "    3", "  25%"},
@@ -405,10 +395,10 @@ void PlayTest::gridAfterRightThenWrongAnswers() {
     };
     for (int i = 0; i < 8; ++i) {
         if (i > 0)
-            QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+            QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
         Answer(i == 0, false);
         QCOMPARE(GridColumn(w), expected[i]);
-        QVERIFY(Shows(w.imEval, i == 0 ? QColor(0, 160, 0) : QColor(200, 0, 0)));
+        QVERIFY(Shows(V(w).imEval, i == 0 ? QColor(0, 160, 0) : QColor(200, 0, 0)));
     }
 }
 
@@ -434,26 +424,26 @@ void PlayTest::typedNamesJudgedExactly() {
     QFETCH(QString, typed);
     QFETCH(bool, right);
     TfPetalix& w = *w_;
-    w.cbList->setChecked(false);
+    V(w).cbList->setChecked(false);
     if (!simple)
-        w.mOptionsNamesSimple->trigger();
+        V(w).mOptionsNamesSimple->trigger();
     w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind))->trigger();
     w.SetRandom(&scripted_);
     scripted_.Add({0}); // Echte Kamille
     if (kind == 8)
         scripted_.Add({1}); // "Zweitname A"
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
     if (kind == 8)
-        QCOMPARE(w.edQuestion->text(), "Welche Blume bezeichnet man auch als \"Zweitname A\"?");
+        QCOMPARE(V(w).edQuestion->text(), "Welche Blume bezeichnet man auch als \"Zweitname A\"?");
     if (kind == 7)
-        QCOMPARE(w.edQuestion->text(),
+        QCOMPARE(V(w).edQuestion->text(),
                  "Wie lautet der wissenschaftliche Name der Blume \"Echte Kamille\"?");
-    QVERIFY(!w.edName->isHidden());
-    QCOMPARE(w.edName->text(), "");
-    w.edName->setText(typed);
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
-    QCOMPARE(w.iCorrect, right ? 1 : 0);
-    QCOMPARE(w.imEval->accessibleName(), right ? "Richtig" : "Falsch");
+    QVERIFY(!V(w).edName->isHidden());
+    QCOMPARE(V(w).edName->text(), "");
+    V(w).edName->setText(typed);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(w.Run().State().iCorrect, right ? 1 : 0);
+    QCOMPARE(V(w).imEval->accessibleName(), right ? "Richtig" : "Falsch");
     w.SetRandom(nullptr);
 }
 
@@ -481,47 +471,47 @@ void PlayTest::kindFourAndSixQuestions() {
     QFETCH(QString, label);
     TfPetalix& w = *w_;
     w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind))->trigger();
-    w.cbPicture->setChecked(false);
+    V(w).cbPicture->setChecked(false);
     w.SetRandom(&scripted_);
     // The question's flower, the colour or season, then six choices in order of drawing.
     scripted_.Add({10, draw, 4, 2, 11, 0, 9, 1});
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
-    QCOMPARE(w.edQuestion->text(), question);
-    QCOMPARE(program_.flowers->laQuestion->text(), label);
-    QCOMPARE(w.aChoices, (std::array<int, 6>{4, 2, 11, 0, 9, 1}));
-    QCOMPARE(w.btQuestion->text(), "Antwort");
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(V(w).edQuestion->text(), question);
+    QCOMPARE(S(*program_.flowers).laQuestion->text(), label);
+    QCOMPARE(w.Run().State().aChoices, (std::array<int, 6>{4, 2, 11, 0, 9, 1}));
+    QCOMPARE(V(w).btQuestion->text(), "Antwort");
     // The short form of "Gemeine Blume E" keeps its blank, after the caption's own.
-    QCOMPARE(w.cbFlower1->text(), "  Blume E");
-    QCOMPARE(w.cbFlower4->text(), "  Kamille");
+    QCOMPARE(V(w).cbFlower1->text(), "  Blume E");
+    QCOMPARE(V(w).cbFlower4->text(), "  Kamille");
     QVERIFY(!program_.flowers->isVisible());
-    for (QCheckBox* box : w.cbFlowers)
+    for (QCheckBox* box : V(w).cbFlowers)
         QVERIFY(!box->isHidden() && !box->isChecked());
     Answer(true, false);
-    QCOMPARE(w.iCorrect, 1);
+    QCOMPARE(w.Run().State().iCorrect, 1);
 
     // The next question with pictures: the window opens, and its ticks count.
-    w.mQuiz1->trigger();
+    V(w).mQuiz1->trigger();
     w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind))->trigger();
-    w.cbPicture->setChecked(true);
+    V(w).cbPicture->setChecked(true);
     scripted_.Add({12, draw, 13, 14, 15, 16, 17, 18});
     QStringList captions;
     WhenModalOpens([&](QWidget* modal) {
         auto* six = qobject_cast<TfFlowers*>(modal);
         QVERIFY(six);
-        for (QCheckBox* box : six->cbFlowers)
+        for (QCheckBox* box : S(*six).cbFlowers)
             captions << box->text();
-        QVERIFY(Shows(six->imFlower1, kind == 4 ? QColor(90, 90, 90) : FlowerColor(13)));
-        six->cbFlower2->setChecked(true);
-        QTest::mouseClick(six->btAnswer, Qt::LeftButton);
+        QVERIFY(Shows(S(*six).imFlower1, kind == 4 ? QColor(90, 90, 90) : FlowerColor(13)));
+        S(*six).cbFlower2->setChecked(true);
+        QTest::mouseClick(S(*six).btAnswer, Qt::LeftButton);
     });
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
     QCOMPARE(captions, (QStringList{"  Blume N", "  Blume O", "  Blume P", "  Blume Q", "  Blume R",
                                     "  Blume S"}));
-    QCOMPARE(w.cbFlower2->text(), "  Blume O");
-    QVERIFY(w.cbFlower2->isChecked());
-    QVERIFY(!w.cbFlower1->isChecked());
-    QCOMPARE(w.btQuestion->text(), "Frage");
-    QCOMPARE(w.iQuestion, 1);
+    QCOMPARE(V(w).cbFlower2->text(), "  Blume O");
+    QVERIFY(V(w).cbFlower2->isChecked());
+    QVERIFY(!V(w).cbFlower1->isChecked());
+    QCOMPARE(V(w).btQuestion->text(), "Frage");
+    QCOMPARE(w.Run().State().iQuestion, 1);
     w.SetRandom(nullptr);
 }
 
@@ -529,33 +519,34 @@ void PlayTest::picturesPerKind() {
     TfPetalix& w = *w_;
     w.SetRandom(&scripted_);
     // Kind 1 shows the picture even with " Bilder anzeigen" unticked.
-    w.cbPicture->setChecked(false);
-    w.cbList->setChecked(false);
+    V(w).cbPicture->setChecked(false);
+    V(w).cbList->setChecked(false);
     scripted_.Add({2});
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
-    QVERIFY(!w.imFlower->isHidden());
-    QVERIFY(Shows(w.imFlower, FlowerColor(2)));
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QVERIFY(!V(w).imFlower->isHidden());
+    QVERIFY(Shows(V(w).imFlower, FlowerColor(2)));
 
     // Kind 3 shows the gray picture although colour pictures are set.
-    w.mQuiz3->trigger();
-    w.cbPicture->setChecked(true);
+    V(w).mQuiz3->trigger();
+    V(w).cbPicture->setChecked(true);
     scripted_.Add({4});
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
-    QCOMPARE(w.sPicType, "color");
-    QVERIFY(Shows(w.imFlower, QColor(90, 90, 90)));
-    QCOMPARE(w.edQuestion->text(), "Welche Farbe haben die Blüten der Blume \"Gemeine Blume E\"?");
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(w.Run().State().sPicType, "color");
+    QVERIFY(Shows(V(w).imFlower, QColor(90, 90, 90)));
+    QCOMPARE(V(w).edQuestion->text(),
+             "Welche Farbe haben die Blüten der Blume \"Gemeine Blume E\"?");
 
     // Kind 5 with " Bilder anzeigen" unticked hides the picture.
-    w.mQuiz5->trigger();
-    w.cbPicture->setChecked(false);
+    V(w).mQuiz5->trigger();
+    V(w).cbPicture->setChecked(false);
     scripted_.Add({1});
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
-    QVERIFY(w.imFlower->isHidden());
-    QCOMPARE(w.edQuestion->text(), "In welcher Jahreszeit blüht die Blume \"Gemeine Blume B\"?");
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QVERIFY(V(w).imFlower->isHidden());
+    QCOMPARE(V(w).edQuestion->text(), "In welcher Jahreszeit blüht die Blume \"Gemeine Blume B\"?");
 
     // Kind 2 (in the short form, since kind 3 unticked the simple names) leaves the title picture
     // in the main window; the window shows six pictures captioned " Blume n".
-    w.mQuiz2->trigger();
+    V(w).mQuiz2->trigger();
     scripted_.Add({3, 10, 11, 12, 13, 14});
     for (int i = 0; i < 50; ++i)
         scripted_.Add({0, 1});
@@ -563,23 +554,23 @@ void PlayTest::picturesPerKind() {
     WhenModalOpens([&](QWidget* modal) {
         auto* six = qobject_cast<TfFlowers*>(modal);
         QVERIFY(six);
-        QCOMPARE(six->laQuestion->text(), "Welche dieser Blumen heißt \" Blume D\"?");
-        for (QCheckBox* box : six->cbFlowers)
+        QCOMPARE(S(*six).laQuestion->text(), "Welche dieser Blumen heißt \" Blume D\"?");
+        for (QCheckBox* box : S(*six).cbFlowers)
             captions << box->text();
         // 50 exchanges of places 0 and 1: the flower of the question stays in place 0.
-        QVERIFY(Shows(six->imFlower1, FlowerColor(3)));
-        QVERIFY(Shows(six->imFlower6, FlowerColor(14)));
-        six->cbFlower1->setChecked(true);
-        QTest::mouseClick(six->btAnswer, Qt::LeftButton);
+        QVERIFY(Shows(S(*six).imFlower1, FlowerColor(3)));
+        QVERIFY(Shows(S(*six).imFlower6, FlowerColor(14)));
+        S(*six).cbFlower1->setChecked(true);
+        QTest::mouseClick(S(*six).btAnswer, Qt::LeftButton);
     });
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
-    QCOMPARE(w.edQuestion->text(), "Welche der Blumen auf den 6 Bildern heißt \" Blume D\"?");
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(V(w).edQuestion->text(), "Welche der Blumen auf den 6 Bildern heißt \" Blume D\"?");
     QCOMPARE(captions,
              (QStringList{" Blume 1", " Blume 2", " Blume 3", " Blume 4", " Blume 5", " Blume 6"}));
-    QCOMPARE(w.cbFlower1->text(), " Blume 1");
-    QCOMPARE(WhatIsShown(w.imFlower->pixmap()), Shown::ColorTitle);
-    QCOMPARE(w.iCorrect, 1);
-    QCOMPARE(w.btQuestion->text(), "Frage");
+    QCOMPARE(V(w).cbFlower1->text(), " Blume 1");
+    QCOMPARE(WhatIsShown(V(w).imFlower->pixmap()), Shown::ColorTitle);
+    QCOMPARE(w.Run().State().iCorrect, 1);
+    QCOMPARE(V(w).btQuestion->text(), "Frage");
     QCOMPARE(scripted_.Remaining(), 0u);
     w.SetRandom(nullptr);
 }
@@ -593,109 +584,109 @@ void PlayTest::totalLoweredForFlowersWithoutTheAttribute() {
         input->setTextValue("30");
         input->accept();
     });
-    w.mOptionsQuestions->trigger();
-    QCOMPARE(w.iQuestionsWanted, 30);
-    w.mQuiz3->trigger();
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
-    QCOMPARE(w.laQuestion->text(), "Frage 1/19.");
-    w.mQuiz1->trigger();
-    w.cbList->setChecked(false);
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
-    QCOMPARE(w.laQuestion->text(), "Frage 1/20.");
+    V(w).mOptionsQuestions->trigger();
+    QCOMPARE(w.Run().State().iQuestionsWanted, 30);
+    V(w).mQuiz3->trigger();
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(V(w).laQuestion->text(), "Frage 1/19.");
+    V(w).mQuiz1->trigger();
+    V(w).cbList->setChecked(false);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(V(w).laQuestion->text(), "Frage 1/20.");
 }
 
 void PlayTest::choosingAKindMidRunStartsAfresh() {
     TfPetalix& w = *w_;
-    w.cbList->setChecked(false);
+    V(w).cbList->setChecked(false);
     for (int q = 0; q < 3; ++q) {
-        QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
         Answer(true, false);
     }
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
-    QCOMPARE(w.laQuestion->text(), "Frage 4/20.");
-    w.mQuiz5->trigger();
-    QCOMPARE(w.btQuestion->text(), "Start");
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(V(w).laQuestion->text(), "Frage 4/20.");
+    V(w).mQuiz5->trigger();
+    QCOMPARE(V(w).btQuestion->text(), "Start");
     QCOMPARE(GridColumn(w), (QStringList{"", "", "", ""}));
-    QVERIFY(w.imEval->isHidden());
-    QVERIFY(w.mOptions->menuAction()->isEnabled());
-    QVERIFY(!w.cbPicture->isHidden());
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
-    QCOMPARE(w.laQuestion->text(), "Frage 1/19.");
-    QCOMPARE(w.iCorrect, 0);
-    QCOMPARE(std::count(w.aAsked.begin(), w.aAsked.end(), true), 1);
+    QVERIFY(V(w).imEval->isHidden());
+    QVERIFY(V(w).mOptions->menuAction()->isEnabled());
+    QVERIFY(!V(w).cbPicture->isHidden());
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(V(w).laQuestion->text(), "Frage 1/19.");
+    QCOMPARE(w.Run().State().iCorrect, 0);
+    QCOMPARE(std::count(w.Run().State().aAsked.begin(), w.Run().State().aAsked.end(), true), 1);
 }
 
 void PlayTest::tooSmallCatalogueRefusesTheStart() {
     program_ = {};
     WritePlayData(*dir_, PlayCatalogue().mid(0, 5));
-    program_ = StartProgram();
+    RestartProgram();
     TfPetalix& w = *program_.main;
-    for (QAction* kind : {w.mQuiz2, w.mQuiz4, w.mQuiz6}) {
+    for (QAction* kind : {V(w).mQuiz2, V(w).mQuiz4, V(w).mQuiz6}) {
         kind->trigger();
         QString message;
         WhenMessageOpens(&message);
-        QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
         QVERIFY2(message.startsWith("Petalix|Für das Quiz „"), qPrintable(message));
         QVERIFY2(message.contains("bietet nur 5."), qPrintable(message));
-        QCOMPARE(w.btQuestion->text(), "Start");
-        QVERIFY(w.btQuestion->isEnabled());
-        QVERIFY(w.mOptions->menuAction()->isEnabled());
-        QCOMPARE(w.cbPicture->isHidden(), kind == w.mQuiz2);
+        QCOMPARE(V(w).btQuestion->text(), "Start");
+        QVERIFY(V(w).btQuestion->isEnabled());
+        QVERIFY(V(w).mOptions->menuAction()->isEnabled());
+        QCOMPARE(V(w).cbPicture->isHidden(), kind == V(w).mQuiz2);
         QVERIFY(!program_.flowers->isVisible());
     }
     // The 50-list holds no flower at all in an empty catalogue either way: refused for kind 1.
     program_ = {};
     dir_->WriteCatalogue({});
-    program_ = StartProgram();
+    RestartProgram();
     QString message;
     WhenMessageOpens(&message);
-    QTest::mouseClick(program_.main->btQuestion, Qt::LeftButton);
+    QTest::mouseClick(V(*program_.main).btQuestion, Qt::LeftButton);
     QCOMPARE(message, "Petalix|In der Blumenliste „20 Blumen“ gibt es keine Blume, die sich für "
                       "das Quiz „Blumen-Bilder (Name)“ eignet.\nBitte eine andere Blumenliste "
                       "oder Quizart wählen.");
-    QCOMPARE(program_.main->btQuestion->text(), "Start");
+    QCOMPARE(V(*program_.main).btQuestion->text(), "Start");
 }
 
 void PlayTest::smallListGivesShortRunAndShortNameList() {
     program_ = {};
     WritePlayData(*dir_, PlayCatalogue().mid(0, 4));
-    program_ = StartProgram();
+    RestartProgram();
     w_ = program_.main.get();
     TfPetalix& w = *w_;
     for (int q = 1; q <= 4; ++q) {
-        QTest::mouseClick(w.btQuestion, Qt::LeftButton);
-        QCOMPARE(w.laQuestion->text(), QStringLiteral("Frage %1/4.").arg(q));
-        QCOMPARE(w.cobNames->count(), 4);
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+        QCOMPARE(V(w).laQuestion->text(), QStringLiteral("Frage %1/4.").arg(q));
+        QCOMPARE(V(w).cobNames->count(), 4);
         Answer(true, q == 4);
     }
-    QVERIFY(!w.btQuestion->isEnabled());
+    QVERIFY(!V(w).btQuestion->isEnabled());
     QCOMPARE(GridColumn(w), (QStringList{"    4", "    4", "    0", " 100%"}));
 }
 
 void PlayTest::missingPictureSkipsTheQuestion() {
     TfPetalix& w = *w_;
     QFile::remove(dir_->Path() + "/pics/Gemeine_Blume_C.jpg");
-    w.cbList->setChecked(false);
+    V(w).cbList->setChecked(false);
     w.SetRandom(&scripted_);
     scripted_.Add({1});
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
     Answer(true, false);
     scripted_.Add({2});
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
     QCOMPARE(errors_->messages.size(), 1);
     QVERIFY(errors_->messages[0].startsWith(
         "Bild „./pics/Gemeine_Blume_C.jpg“ kann nicht geladen werden."));
     errors_->messages.clear();
     // The question is not counted; the flower is not drawn again; the run goes on.
-    QCOMPARE(w.iQuestion, 1);
-    QCOMPARE(w.laQuestion->text(), "Frage 1/20.");
-    QCOMPARE(w.btQuestion->text(), "Frage");
-    QVERIFY(w.aAsked[2]);
+    QCOMPARE(w.Run().State().iQuestion, 1);
+    QCOMPARE(V(w).laQuestion->text(), "Frage 1/20.");
+    QCOMPARE(V(w).btQuestion->text(), "Frage");
+    QVERIFY(w.Run().State().aAsked[2]);
     scripted_.Add({2, 3});
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
-    QCOMPARE(w.iFlower, 3);
-    QCOMPARE(w.laQuestion->text(), "Frage 2/20.");
-    QCOMPARE(w.btQuestion->text(), "Antwort");
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(w.Run().State().iFlower, 3);
+    QCOMPARE(V(w).laQuestion->text(), "Frage 2/20.");
+    QCOMPARE(V(w).btQuestion->text(), "Antwort");
     QCOMPARE(scripted_.Remaining(), 0u);
     w.SetRandom(nullptr);
 }
@@ -703,16 +694,16 @@ void PlayTest::missingPictureSkipsTheQuestion() {
 void PlayTest::missingIconStillCountsOnce() {
     TfPetalix& w = *w_;
     QFile::remove(dir_->Path() + "/correct.png");
-    w.cbList->setChecked(false);
-    QTest::mouseClick(w.btQuestion, Qt::LeftButton);
+    V(w).cbList->setChecked(false);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
     Answer(true, false);
     QCOMPARE(errors_->messages.size(), 1);
     QVERIFY(errors_->messages[0].startsWith("Bild „correct.png“ kann nicht geladen werden."));
     errors_->messages.clear();
-    QCOMPARE(w.iCorrect, 1);
+    QCOMPARE(w.Run().State().iCorrect, 1);
     QCOMPARE(GridColumn(w), (QStringList{"    1", "    1", "    0", " 100%"}));
-    QCOMPARE(w.btQuestion->text(), "Frage");
-    QCOMPARE(w.imEval->accessibleName(), "Richtig");
+    QCOMPARE(V(w).btQuestion->text(), "Frage");
+    QCOMPARE(V(w).imEval->accessibleName(), "Richtig");
 }
 
 QTEST_MAIN(PlayTest)

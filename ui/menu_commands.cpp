@@ -2,8 +2,8 @@
 
 #include "errors.h"
 #include "names.h"
-#include "newquiz.h"
 #include "petalix.h"
+#include "ui_petalix.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -49,18 +49,6 @@ int ParseQuestionCount(const QString& text, int current) {
 
 } // namespace
 
-void TfPetalix::SelectQuiz(int kind) {
-    iQuiz = kind;
-    // Simplified names exist only for the picture quizzes.
-    if (kind <= 2) {
-        mOptionsNamesSimple->setEnabled(true);
-    } else {
-        mOptionsNamesSimple->setChecked(false);
-        mOptionsNamesSimple->setEnabled(false);
-    }
-    NewQuiz(iQuiz, sPicType, cbSeasons, cbColors, cbFlowers);
-}
-
 void TfPetalix::mQuiz1Click() {
     Guarded([this] { SelectQuiz(1); });
 }
@@ -95,18 +83,19 @@ void TfPetalix::mOptionsQuestionsClick() {
         bool accepted = false;
         const QString text = QInputDialog::getText(
             this, QStringLiteral("Petalix"), QStringLiteral("Anzahl der Fragen"), QLineEdit::Normal,
-            QString::number(iQuestionsWanted), &accepted);
+            QString::number(run_.State().iQuestionsWanted), &accepted);
         if (!accepted || text.isEmpty())
             return;
-        iQuestionsWanted = ParseQuestionCount(text, iQuestionsWanted);
+        QuizState& state = run_.State();
+        state.iQuestionsWanted = ParseQuestionCount(text, state.iQuestionsWanted);
     });
 }
 
 void TfPetalix::SelectFlowerList(int list) {
-    mOptionsFlowers20->setChecked(list == 0);
-    mOptionsFlowers50->setChecked(list == 1);
-    mOptionsFlowersAll->setChecked(list == 2);
-    iFlowerList = list;
+    ui->mOptionsFlowers20->setChecked(list == 0);
+    ui->mOptionsFlowers50->setChecked(list == 1);
+    ui->mOptionsFlowersAll->setChecked(list == 2);
+    run_.State().iFlowerList = list;
 }
 
 void TfPetalix::mOptionsFlowers20Click() {
@@ -120,21 +109,21 @@ void TfPetalix::mOptionsFlowersAllClick() {
 }
 
 void TfPetalix::mOptionsNamesShortClick() {
-    Guarded([this] { mOptionsNamesShort->setChecked(!mOptionsNamesShort->isChecked()); });
+    Guarded([this] { ui->mOptionsNamesShort->setChecked(!ui->mOptionsNamesShort->isChecked()); });
 }
 
 void TfPetalix::mOptionsNamesSimpleClick() {
-    Guarded([this] { mOptionsNamesSimple->setChecked(!mOptionsNamesSimple->isChecked()); });
+    Guarded([this] { ui->mOptionsNamesSimple->setChecked(!ui->mOptionsNamesSimple->isChecked()); });
 }
 
 void TfPetalix::mOptionsGrayClick() {
     Guarded([this] {
-        if (mOptionsGray->isChecked()) {
-            mOptionsGray->setChecked(false);
-            sPicType = kPicColor;
+        if (ui->mOptionsGray->isChecked()) {
+            ui->mOptionsGray->setChecked(false);
+            run_.State().sPicType = kPicColor;
         } else {
-            mOptionsGray->setChecked(true);
-            sPicType = kPicGray;
+            ui->mOptionsGray->setChecked(true);
+            run_.State().sPicType = kPicGray;
         }
     });
 }

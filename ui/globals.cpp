@@ -1,4 +1,0 @@
-#include "globals.h"
-
-TfPetalix* fPetalix = nullptr;
-TfFlowers* fFlowers = nullptr;

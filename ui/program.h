@@ -1,0 +1,17 @@
+#pragma once
+
+#include "flowers.h"
+#include "petalix.h"
+
+#include <memory>
+
+// The program's two windows. The main window comes first: its start-up reads the catalogue and
+// sets up quiz kind 1. The six-picture window follows, hidden, and is wired to the main window.
+struct Program {
+    std::unique_ptr<TfPetalix> main;
+    std::unique_ptr<TfFlowers> flowers;
+};
+
+// Creates and wires both windows in the present working directory and places the main window;
+// nothing is shown yet. main and the window tests start the program through this one function.
+Program CreateProgram();
