@@ -169,6 +169,10 @@ private slots:
     void smallListGivesShortRunAndShortNameList();
     void missingPictureSkipsTheQuestion();
     void missingIconStillCountsOnce();
+    void markHiddenWhenTheNextQuestionIsPut();
+    void runEndsWhenThePicturesOfItsLastQuestionsFail();
+    void flowerBoxesUntickedAtEachNewQuestion();
+    void playedByAccessibleNames();
 
 private:
     void Answer(bool right, bool last);
@@ -704,6 +708,80 @@ void PlayTest::missingIconStillCountsOnce() {
     QCOMPARE(GridColumn(w), (QStringList{"    1", "    1", "    0", " 100%"}));
     QCOMPARE(V(w).btQuestion->text(), "Frage");
     QCOMPARE(V(w).imEval->accessibleName(), "Richtig");
+}
+
+void PlayTest::markHiddenWhenTheNextQuestionIsPut() {
+    TfPetalix& w = *w_;
+    V(w).cbList->setChecked(false);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    Answer(false, false);
+    QVERIFY(!V(w).imEval->isHidden());
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QVERIFY(V(w).imEval->isHidden());
+    QCOMPARE(V(w).btQuestion->text(), "Antwort");
+}
+
+// A run of three questions whose second and third pictures are missing: the run still ends, with
+// the closing message and the counter's true numbers.
+void PlayTest::runEndsWhenThePicturesOfItsLastQuestionsFail() {
+    WritePlayData(*dir_, PlayCatalogue().mid(0, 3));
+    QFile::remove(dir_->Path() + "/pics/Gemeine_Blume_B.jpg");
+    QFile::remove(dir_->Path() + "/pics/Gemeine_Blume_C.jpg");
+    RestartProgram();
+    TfPetalix& w = *program_.main;
+    V(w).cbList->setChecked(false);
+    w.SetRandom(&scripted_);
+    scripted_.Add({0, 1, 2});
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    Answer(true, false);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(TakeErrors().size(), 1);
+    QCOMPARE(V(w).btQuestion->text(), "Frage");
+    QString message;
+    WhenMessageOpens(&message);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(TakeErrors().size(), 1);
+    QCOMPARE(message, "Petalix|Alle Fragen gestellt. Ende des Quizes.");
+    QCOMPARE(V(w).laQuestion->text(), "Frage 1/1.");
+    QVERIFY(!V(w).btQuestion->isEnabled());
+    QCOMPARE(w.Run().Phase(), RunPhase::Over);
+    w.SetRandom(nullptr);
+}
+
+// Kinds 4 and 6 answered in the main window: the boxes ticked for one question are unticked when
+// the next one is put.
+void PlayTest::flowerBoxesUntickedAtEachNewQuestion() {
+    TfPetalix& w = *w_;
+    for (QAction* kind : {V(w).mQuiz4, V(w).mQuiz6}) {
+        kind->trigger();
+        V(w).cbPicture->setChecked(false);
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+        for (QCheckBox* box : V(w).cbFlowers)
+            box->setChecked(true);
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+        QCOMPARE(V(w).btQuestion->text(), "Antwort");
+        for (QCheckBox* box : V(w).cbFlowers)
+            QVERIFY(!box->isChecked());
+    }
+}
+
+// A player who finds the controls as a screen reader shows them: by their accessible names.
+void PlayTest::playedByAccessibleNames() {
+    TfPetalix& w = *w_;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* list = qobject_cast<QCheckBox*>(ByAccessibleName(&w, " Auswahlliste"));
+    QVERIFY(list);
+    list->setChecked(false);
+    QTest::mouseClick(ByAccessibleName(&w, "Start"), Qt::LeftButton);
+    auto* typed = qobject_cast<QLineEdit*>(ByAccessibleName(&w, "Name eingeben"));
+    QVERIFY(typed);
+    typed->setText(RightName(w));
+    QTest::mouseClick(ByAccessibleName(&w, "Antwort"), Qt::LeftButton);
+    QVERIFY(ByAccessibleName(&w, "Richtig"));
+    QVERIFY(!ByAccessibleName(&w, "Antwort"));
+    w.hide();
 }
 
 QTEST_MAIN(PlayTest)
