@@ -41,10 +41,29 @@ int RunTotal(const TFlowers& flowers, int quiz, int flowerList, int questionsWan
     total = std::min(total, questionsWanted);
     // The greatest totals assume lists of 20, 50 and 90 flowers; a smaller list must not leave the
     // draw without a flower.
-    return std::min(total, CountForQuestion(flowers, quiz, flowerList));
+    const int qualifying = CountForQuestion(flowers, quiz, flowerList);
+    total = std::min(total, qualifying);
+    // A list with more members than its greatest total can lower the total below one although
+    // flowers qualify: then the run asks what was wanted, as far as the flowers reach.
+    if (total < 1)
+        total = std::min(questionsWanted, qualifying);
+    return total;
 }
 
-std::optional<std::string> RunRefusal(const TFlowers& flowers, int quiz, int flowerList) {
+std::optional<std::string> RunRefusal(const TFlowers& flowers, int quiz, int flowerList,
+                                      const std::string& catalogueFile) {
+    const bool anyListed = std::any_of(flowers.begin(), flowers.end(), [](const TFlower& f) {
+        return std::find(f.InList.begin(), f.InList.end(), true) != f.InList.end();
+    });
+    if (flowers.empty())
+        return "Der Blumenkatalog „" + catalogueFile +
+               "“ enthält keine Blume.\nOhne Blumen kann kein Quiz gestartet werden; bitte den "
+               "Katalog prüfen.";
+    if (!anyListed)
+        return "Der Blumenkatalog „" + catalogueFile +
+               "“ enthält keine Blume, die in einer der drei Blumenlisten steht (Spalten 31 bis "
+               "33).\nOhne solche Blumen kann kein Quiz gestartet werden; bitte den Katalog "
+               "prüfen.";
     const int count = CountForQuestion(flowers, quiz, flowerList);
     if (count == 0)
         return "In der Blumenliste " + ListCaption(flowerList) +

@@ -17,8 +17,10 @@ std::string NameFormFor(bool simpleNamesTicked, bool shortNamesTicked);
 int RunTotal(const TFlowers& flowers, int quiz, int flowerList, int questionsWanted);
 
 // Why a run of this kind cannot start in this list (German, for a message box), or nothing when
-// it can: no flower qualifies, or fewer than six for the kinds that offer six choices.
-std::optional<std::string> RunRefusal(const TFlowers& flowers, int quiz, int flowerList);
+// it can: the catalogue (named by `catalogueFile`) holds no flower or none in any list, no flower
+// of the list qualifies, or fewer than six for the kinds that offer six choices.
+std::optional<std::string> RunRefusal(const TFlowers& flowers, int quiz, int flowerList,
+                                      const std::string& catalogueFile = "Blumen.txt");
 
 // Raises the question counter and draws the flower of the new question among those not asked
 // yet (iFlower, aAsked). Throws std::runtime_error when no flower is left to draw.

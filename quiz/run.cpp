@@ -31,11 +31,12 @@ void QuizRun::SelectKind(int kind) {
 std::optional<std::string> QuizRun::Start(const RunOptions& options) {
     RequirePhase(phase_ == RunPhase::Ready, "Start");
     QuizState& s = state_;
-    if (auto refusal = RunRefusal(s.aFlowers, s.iQuiz, s.iFlowerList))
+    if (auto refusal = RunRefusal(s.aFlowers, s.iQuiz, s.iFlowerList, catalogueFile_))
         return refusal;
     const int total = RunTotal(s.aFlowers, s.iQuiz, s.iFlowerList, s.iQuestionsWanted);
     if (total < 1)
-        return std::string("Die Anzahl der Fragen muss mindestens 1 sein.");
+        return "Die Anzahl der Fragen muss mindestens 1 sein; eingestellt sind " +
+               std::to_string(s.iQuestionsWanted) + ".";
     options_ = options;
     s.iQuestionsTotal = total;
     s.sNameForm = NameFormFor(options.simpleNames, options.shortNames);

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One run of the quiz, from its start to its last answer. The run owns the quiz state and every
@@ -77,6 +78,9 @@ public:
     void SetRandom(RandomSource& random) { random_ = &random; }
     RandomSource& Random() { return *random_; }
 
+    // The catalogue's file as refusals name it.
+    void SetCatalogueFile(std::string file) { catalogueFile_ = std::move(file); }
+
     // Chooses the kind (1 to 8) and returns to Ready; a run in progress is abandoned.
     void SelectKind(int kind);
 
@@ -107,4 +111,5 @@ private:
     RandomSource* random_;
     RunPhase phase_ = RunPhase::Ready;
     RunOptions options_;
+    std::string catalogueFile_ = "Blumen.txt";
 };

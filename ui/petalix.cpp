@@ -244,6 +244,9 @@ void TfPetalix::FormCreate() {
         return;
     }
     run_.State().ResetToDefaults();
+    run_.SetCatalogueFile(QDir::toNativeSeparators(
+                              QDir::current().absoluteFilePath(QString::fromUtf8(kCatalogueFile)))
+                              .toStdString());
     twister_.Seed(MillisecondTicks());
     ui->mQuiz1->trigger();
 }

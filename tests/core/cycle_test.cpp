@@ -47,14 +47,39 @@ TEST(RunStart, TotalIsBoundByTheFlowersThatQualify) {
     EXPECT_EQ(RunTotal(three, 8, 0, 20), 2);
 }
 
+// A list with more members than its greatest total: the total is what was wanted, as far as the
+// qualifying flowers reach, never below one while a flower qualifies.
+TEST(RunStart, OversizedListStillGivesAPositiveTotal) {
+    TFlowers thirty = SampleFlowers(30);
+    for (TFlower& flower : thirty)
+        flower.InList = {true, true, true};
+    for (size_t i = 5; i < 30; ++i)
+        thirty[i].ColorsKnown = false;
+    EXPECT_EQ(RunTotal(thirty, 3, 0, 20), 5);
+    EXPECT_EQ(RunTotal(thirty, 3, 0, 3), 3);
+    EXPECT_EQ(RunTotal(thirty, 1, 0, 20), 20);
+    EXPECT_EQ(RunRefusal(thirty, 3, 0), std::nullopt);
+}
+
 TEST(RunStart, RefusedWhenTheListCannotCarryTheKind) {
     const TFlowers empty;
     for (int quiz = 1; quiz <= 8; ++quiz) {
-        const auto refusal = RunRefusal(empty, quiz, 0);
+        const auto refusal = RunRefusal(empty, quiz, 0, "/daten/Blumen.txt");
         ASSERT_TRUE(refusal.has_value()) << quiz;
-        EXPECT_THAT(*refusal, HasSubstr("keine Blume"));
-        EXPECT_THAT(*refusal, HasSubstr("„20 Blumen“"));
+        EXPECT_EQ(*refusal, "Der Blumenkatalog „/daten/Blumen.txt“ enthält keine Blume.\nOhne "
+                            "Blumen kann kein Quiz gestartet werden; bitte den Katalog prüfen.");
     }
+    TFlowers unlisted = SampleFlowers(8);
+    for (TFlower& flower : unlisted)
+        flower.InList = {false, false, false};
+    EXPECT_THAT(*RunRefusal(unlisted, 1, 2, "Blumen.txt"),
+                HasSubstr("„Blumen.txt“ enthält keine Blume, die in einer der drei Blumenlisten"));
+    TFlowers noColours = SampleFlowers(8);
+    for (TFlower& flower : noColours)
+        flower.ColorsKnown = false;
+    EXPECT_EQ(*RunRefusal(noColours, 3, 0),
+              "In der Blumenliste „20 Blumen“ gibt es keine Blume, die sich für das Quiz "
+              "„Blütenfarben (Farbe)“ eignet.\nBitte eine andere Blumenliste oder Quizart wählen.");
     const TFlowers five = SampleFlowers(5);
     EXPECT_EQ(RunRefusal(five, 1, 0), std::nullopt);
     EXPECT_EQ(RunRefusal(five, 3, 0), std::nullopt);

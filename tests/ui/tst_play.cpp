@@ -638,16 +638,17 @@ void PlayTest::tooSmallCatalogueRefusesTheStart() {
         QCOMPARE(V(w).cbPicture->isHidden(), kind == V(w).mQuiz2);
         QVERIFY(!program_.flowers->isVisible());
     }
-    // The 50-list holds no flower at all in an empty catalogue either way: refused for kind 1.
+    // An empty catalogue: the message says so and names the file where it was looked for.
     program_ = {};
     dir_->WriteCatalogue({});
     RestartProgram();
     QString message;
     WhenMessageOpens(&message);
     QTest::mouseClick(V(*program_.main).btQuestion, Qt::LeftButton);
-    QCOMPARE(message, "Petalix|In der Blumenliste „20 Blumen“ gibt es keine Blume, die sich für "
-                      "das Quiz „Blumen-Bilder (Name)“ eignet.\nBitte eine andere Blumenliste "
-                      "oder Quizart wählen.");
+    QCOMPARE(message, "Petalix|Der Blumenkatalog „" +
+                          QDir::toNativeSeparators(dir_->Path() + "/Blumen.txt") +
+                          "“ enthält keine Blume.\nOhne Blumen kann kein Quiz gestartet werden; "
+                          "bitte den Katalog prüfen.");
     QCOMPARE(V(*program_.main).btQuestion->text(), "Start");
 }
 
