@@ -63,12 +63,17 @@ std::vector<std::string> NameListEntries(const TFlowers& flowers, std::string_vi
 }
 
 std::array<int, 6> PickSixChoices(const TFlowers& flowers, int quiz, int flowerList,
-                                  int fixedFlower, RandomSource& random) {
+                                  int fixedFlower, RandomSource& random,
+                                  const std::vector<bool>* unusable) {
     const bool fixed = fixedFlower != -1;
+    auto usable = [&](int f) {
+        return !unusable || static_cast<size_t>(f) >= unusable->size() ||
+               !(*unusable)[static_cast<size_t>(f)];
+    };
     int available = 0;
     for (size_t i = 0; i < flowers.size(); ++i)
         if (static_cast<int>(i) != fixedFlower &&
-            QualifiesForSixChoices(flowers[i], quiz, flowerList))
+            QualifiesForSixChoices(flowers[i], quiz, flowerList) && usable(static_cast<int>(i)))
             ++available;
     if (available < kChoiceCount - (fixed ? 1 : 0))
         throw std::runtime_error("Die Blumenliste enthält zu wenige passende Blumen für sechs "
@@ -83,7 +88,7 @@ std::array<int, 6> PickSixChoices(const TFlowers& flowers, int quiz, int flowerL
         }
         choices[place] = DrawUntil(flowers, random, [&](int f) {
             return QualifiesForSixChoices(flowers[static_cast<size_t>(f)], quiz, flowerList) &&
-                   !Holds(choices, place, f);
+                   usable(f) && !Holds(choices, place, f);
         });
     }
 
@@ -99,6 +104,23 @@ std::array<int, 6> PickSixChoices(const TFlowers& flowers, int quiz, int flowerL
         }
     }
     return choices;
+}
+
+int DrawReplacementChoice(const TFlowers& flowers, int quiz, int flowerList,
+                          const std::array<int, 6>& choices, const std::vector<bool>& unusable,
+                          RandomSource& random) {
+    auto fits = [&](int f) {
+        const auto i = static_cast<size_t>(f);
+        return QualifiesForSixChoices(flowers[i], quiz, flowerList) &&
+               !(i < unusable.size() && unusable[i]) &&
+               std::find(choices.begin(), choices.end(), f) == choices.end();
+    };
+    bool any = false;
+    for (size_t i = 0; i < flowers.size() && !any; ++i)
+        any = fits(static_cast<int>(i));
+    if (!any)
+        return -1;
+    return DrawUntil(flowers, random, fits);
 }
 
 std::string ChoiceCaption(const TFlower& flower, std::string_view nameForm, bool namesWanted,

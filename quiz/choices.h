@@ -20,8 +20,16 @@ std::vector<std::string> NameListEntries(const TFlowers& flowers, std::string_vi
 // The six flowers of a question answered among six (kinds 2, 4 and 6). A fixed flower (not -1)
 // ends in one of places 0 to 4, never in place 5; without one the places keep the order of the
 // draws. Throws std::runtime_error when the list holds too few flowers to draw from.
+// Flowers marked in `unusable` (when given; one entry per flower) are never drawn.
 std::array<int, 6> PickSixChoices(const TFlowers& flowers, int quiz, int flowerList,
-                                  int fixedFlower, RandomSource& random);
+                                  int fixedFlower, RandomSource& random,
+                                  const std::vector<bool>* unusable = nullptr);
+
+// A flower to replace one of `choices`, drawn by the same rules: of the list, fit for the kind,
+// not among the six and not unusable. Returns -1 when there is none.
+int DrawReplacementChoice(const TFlowers& flowers, int quiz, int flowerList,
+                          const std::array<int, 6>& choices, const std::vector<bool>& unusable,
+                          RandomSource& random);
 
 // Caption of the check box at `place` (0 to 5): " " + the flower's name in the name form, or
 // " Blume 1" … " Blume 6" when no names are wanted.

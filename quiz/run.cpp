@@ -43,6 +43,7 @@ std::optional<std::string> QuizRun::Start(const RunOptions& options) {
     s.iQuestion = 0;
     s.iCorrect = 0;
     s.aAsked.assign(s.aFlowers.size(), false);
+    unusable_.assign(s.aFlowers.size(), false);
     phase_ = RunPhase::Judged;
     return std::nullopt;
 }
@@ -103,7 +104,7 @@ Question QuizRun::NextQuestion() {
         q.inSixWindow = kind.sixWindow == SixWindow::Always || options_.pictures;
         q.choicePictures = q.inSixWindow;
         s.aChoices = PickSixChoices(s.aFlowers, s.iQuiz, s.iFlowerList,
-                                    kind.fixedChoice ? s.iFlower : -1, *random_);
+                                    kind.fixedChoice ? s.iFlower : -1, *random_, &unusable_);
         const std::string picType = PictureTypeOf(kind.choicePictureType, s.sPicType);
         for (size_t place = 0; place < s.aChoices.size(); ++place) {
             const TFlower& choice = s.aFlowers.at(static_cast<size_t>(s.aChoices[place]));
@@ -129,13 +130,53 @@ Verdict QuizRun::Judge(const Answer& answer) {
     return verdict;
 }
 
+// Questions the run can still put: flowers not asked yet that qualify, and none at all when too
+// few usable flowers are left for six choices.
 int QuizRun::QuestionsLeft() const {
+    const QuizState& s = state_;
+    if (Kind().sixWindow != SixWindow::Never) {
+        int choices = 0;
+        for (size_t i = 0; i < s.aFlowers.size(); ++i)
+            if (!unusable_[i] && QualifiesForSixChoices(s.aFlowers[i], s.iQuiz, s.iFlowerList))
+                ++choices;
+        if (choices < kChoiceCount)
+            return 0;
+    }
     int left = 0;
-    for (size_t i = 0; i < state_.aFlowers.size(); ++i)
-        if (!state_.aAsked[i] &&
-            QualifiesForQuestion(state_.aFlowers[i], state_.iQuiz, state_.iFlowerList))
+    for (size_t i = 0; i < s.aFlowers.size(); ++i)
+        if (!s.aAsked[i] && QualifiesForQuestion(s.aFlowers[i], s.iQuiz, s.iFlowerList))
             ++left;
     return left;
+}
+
+void QuizRun::MarkUnusable(int flower) {
+    const auto i = static_cast<size_t>(flower);
+    unusable_.at(i) = true;
+    state_.aAsked.at(i) = true;
+}
+
+std::optional<Replacement> QuizRun::PictureFailed(int place) {
+    RequirePhase(phase_ == RunPhase::Asking, "Bild fehlt");
+    QuizState& s = state_;
+    const int flower = place < 0 ? s.iFlower : s.aChoices.at(static_cast<size_t>(place));
+    MarkUnusable(flower);
+    if (flower == s.iFlower) {
+        AbandonQuestion();
+        return std::nullopt;
+    }
+    const int other =
+        DrawReplacementChoice(s.aFlowers, s.iQuiz, s.iFlowerList, s.aChoices, unusable_, *random_);
+    if (other < 0) {
+        AbandonQuestion();
+        return std::nullopt;
+    }
+    // Fewer flowers may now be left than questions.
+    s.iQuestionsTotal = std::min(s.iQuestionsTotal, s.iQuestion + QuestionsLeft());
+    s.aChoices.at(static_cast<size_t>(place)) = other;
+    const TFlower& choice = s.aFlowers.at(static_cast<size_t>(other));
+    return Replacement{
+        ChoiceCaption(choice, s.sNameForm, Kind().choiceNames, place),
+        PictureFile(choice.Name, PictureTypeOf(Kind().choicePictureType, s.sPicType))};
 }
 
 std::string QuizRun::AbandonQuestion() {

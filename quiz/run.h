@@ -54,6 +54,12 @@ struct Question {
     std::array<std::string, 6> choicePictureFiles;
 };
 
+// A choice put in place of one whose picture could not be loaded.
+struct Replacement {
+    std::string caption;
+    std::string pictureFile;
+};
+
 // The verdict on one answer, and what the evaluation grid shows after it.
 struct Verdict {
     bool right = false;
@@ -95,10 +101,16 @@ public:
     // Judges the answer to the open question, counts it and ends the run after its last question.
     Verdict Judge(const Answer& answer);
 
-    // The open question cannot be shown (its picture failed to load): it is not counted, its flower
-    // is not drawn again in this run, and the run ends when no flower is left for it. Returns the
-    // counter as it now stands.
+    // The open question cannot be shown: it is not counted, its flower is not drawn again in this
+    // run, and the run ends when no flower is left for it. Returns the counter as it now stands.
     std::string AbandonQuestion();
+
+    // A picture of the open question could not be loaded: the asked flower's own (place -1) or that
+    // of choice `place` (0 to 5). The flower whose picture it is cannot be used for the rest of the
+    // run, neither as question nor as choice. A choice that is not the asked flower is replaced by
+    // another drawn by the same rules; otherwise, or when no flower is left to replace it, the
+    // question is abandoned and nothing is returned.
+    std::optional<Replacement> PictureFailed(int place);
 
     // The counter "Frage n/total." as it stands.
     std::string Counter() const;
@@ -106,10 +118,12 @@ public:
 private:
     void RequirePhase(bool allowed, const char* operation) const;
     int QuestionsLeft() const;
+    void MarkUnusable(int flower);
 
     QuizState state_;
     RandomSource* random_;
     RunPhase phase_ = RunPhase::Ready;
     RunOptions options_;
+    std::vector<bool> unusable_; // flowers whose picture failed in this run
     std::string catalogueFile_ = "Blumen.txt";
 };

@@ -7,7 +7,9 @@
 #include <QMainWindow>
 
 #include <array>
+#include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -92,9 +94,10 @@ private:
     // The question cycle (question_cycle.cpp): the button's step follows the run's phase.
     bool StartOfRun();
     void AskNextQuestion();
-    void ShowQuestion(const Question& question);
+    bool ShowQuestion(const Question& question);
+    std::optional<Replacement> PictureFailed(const std::exception& error, int place);
     void FillNameList(const std::vector<std::string>& names);
-    void PickSixFlowers(const Question& question);
+    bool PickSixFlowers(const Question& question);
     void AskInSixPictureWindow();
     void ShowRunPhase();
 

@@ -10,6 +10,8 @@
 
 #include <QMessageBox>
 
+#include <optional>
+
 namespace {
 
 QString Qt8(const std::string& text) {
@@ -76,13 +78,10 @@ bool TfPetalix::StartOfRun() {
 void TfPetalix::AskNextQuestion() {
     const Question question = run_.NextQuestion();
     ui->laQuestion->setText(Qt8(question.counter));
-    try {
-        ShowQuestion(question);
-    } catch (const std::exception& error) {
-        // A picture that cannot be loaded: the question is not counted, and its flower is not
-        // drawn again in this run.
-        ui->laQuestion->setText(Qt8(run_.AbandonQuestion()));
-        ReportError(QString::fromUtf8(error.what()));
+    const bool shown = ShowQuestion(question);
+    // Failed pictures may have shortened the run: the counter shows its true numbers.
+    ui->laQuestion->setText(Qt8(run_.Counter()));
+    if (!shown) {
         ShowRunPhase();
         if (run_.Phase() == RunPhase::Over)
             FinishRun();
@@ -95,10 +94,41 @@ void TfPetalix::AskNextQuestion() {
         AskInSixPictureWindow();
 }
 
-void TfPetalix::ShowQuestion(const Question& question) {
+// Loads a picture of the open question, the asked flower's own (place -1) or a choice's. A picture
+// that cannot be loaded is reported once; its flower is not used again in this run. Returns the
+// replacement the run puts in a choice's place, or nothing when the question is dropped.
+std::optional<Replacement> TfPetalix::PictureFailed(const std::exception& error, int place) {
+    ReportError(QString::fromUtf8(error.what()));
+    return run_.PictureFailed(place);
+}
+
+// Shows the question. Returns false when it had to be dropped because a picture of its own flower
+// could not be loaded (or no flower was left to stand in for a failed choice).
+bool TfPetalix::ShowQuestion(const Question& question) {
     ui->edQuestion->setText(Qt8(question.text));
     if (!question.sixWindowText.empty())
         flowers_->SetQuestion(Qt8(question.sixWindowText));
+
+    switch (question.picture) {
+    case PictureAction::Untouched:
+        break;
+    case PictureAction::Hide:
+        // The old picture stays in the control.
+        ui->imFlower->hide();
+        break;
+    case PictureAction::Show:
+        ui->imFlower->show();
+        try {
+            LoadPicture(ui->imFlower, question.pictureFile);
+        } catch (const std::exception& error) {
+            PictureFailed(error, -1);
+            // Nothing of the dropped question stays: its name list is emptied.
+            ui->cobNames->clear();
+            ui->cobNames->setCurrentIndex(-1);
+            return false;
+        }
+        break;
+    }
 
     if (run_.Kind().answer == AnswerControl::Name) {
         if (question.fillNameList)
@@ -112,21 +142,9 @@ void TfPetalix::ShowQuestion(const Question& question) {
     if (run_.Kind().answer == AnswerControl::Seasons)
         for (QCheckBox* box : cbSeasons)
             box->setChecked(false);
-
-    switch (question.picture) {
-    case PictureAction::Untouched:
-        break;
-    case PictureAction::Hide:
-        // The old picture stays in the control.
-        ui->imFlower->hide();
-        break;
-    case PictureAction::Show:
-        ui->imFlower->show();
-        LoadPicture(ui->imFlower, question.pictureFile);
-        break;
-    }
     if (question.hasChoices)
-        PickSixFlowers(question);
+        return PickSixFlowers(question);
+    return true;
 }
 
 // The drop-down list of names: the run's entries in their order, no entry selected.
@@ -143,19 +161,31 @@ void TfPetalix::FillNameList(const std::vector<std::string>& names) {
 
 // The six places of a question: pictures in the six-picture window (when it is used), captions,
 // and unticked boxes in both windows. Without the six-picture window the main window's boxes carry
-// the names.
-void TfPetalix::PickSixFlowers(const Question& question) {
+// the names. A choice whose picture fails is replaced; returns false when the question is dropped.
+bool TfPetalix::PickSixFlowers(const Question& question) {
     for (int place = 0; place < 6; ++place) {
         const auto p = static_cast<size_t>(place);
-        if (question.choicePictures)
-            flowers_->ShowPicture(place, question.choicePictureFiles[p]);
-        const QString caption = Qt8(question.choiceCaptions[p]);
+        QString caption = Qt8(question.choiceCaptions[p]);
+        std::string pictureFile = question.choicePictureFiles[p];
+        while (question.choicePictures) {
+            try {
+                flowers_->ShowPicture(place, pictureFile);
+                break;
+            } catch (const std::exception& error) {
+                const std::optional<Replacement> replacement = PictureFailed(error, place);
+                if (!replacement)
+                    return false;
+                caption = Qt8(replacement->caption);
+                pictureFile = replacement->pictureFile;
+            }
+        }
         if (!question.inSixWindow && run_.Kind().choiceNames)
             cbFlowers[p]->setText(caption);
         flowers_->SetCaption(place, caption);
         cbFlowers[p]->setChecked(false);
         flowers_->SetTicked(place, false);
     }
+    return true;
 }
 
 // The player ticks in the six-picture window; when it closes, the answer is judged at once. The

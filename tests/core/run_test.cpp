@@ -204,3 +204,59 @@ TEST(Run, FailedLastQuestionsEndTheRunWithTheTrueCounter) {
     EXPECT_EQ(f.run.AbandonQuestion(), "Frage 1/1.");
     EXPECT_EQ(f.run.Phase(), RunPhase::Over);
 }
+
+// A choice whose picture failed is replaced by another flower drawn by the same rules; the failed
+// flower is used neither as choice nor as question for the rest of the run.
+TEST(Run, FailedChoicePictureIsReplacedAndItsFlowerNotUsedAgain) {
+    // Kind 6 on the 20-list: question 0, season draw, choices 1..6; then 3 fails and the
+    // replacement draw rejects 2 (placed) and 3 (unusable) and takes 7.
+    ScriptedRandom random{0, 0, 1, 2, 3, 4, 5, 6, 2, 3, 7};
+    RunFixture f(random, 6);
+    ASSERT_EQ(f.run.Start(Options(true, true)), std::nullopt);
+    f.run.NextQuestion();
+    const std::optional<Replacement> replacement = f.run.PictureFailed(2);
+    ASSERT_TRUE(replacement.has_value());
+    const QuizState& s = f.run.State();
+    EXPECT_EQ(s.aChoices, (std::array<int, 6>{1, 2, 7, 4, 5, 6}));
+    EXPECT_EQ(replacement->caption, " " + FlowerName(s.aFlowers[7], "short"));
+    EXPECT_EQ(replacement->pictureFile, PictureFile(s.aFlowers[7].Name, "color"));
+    EXPECT_TRUE(s.aAsked[3]);
+    // 20 flowers in the list, one lost: at most 19 questions.
+    EXPECT_EQ(s.iQuestionsTotal, 19);
+    EXPECT_EQ(f.run.Phase(), RunPhase::Asking);
+    f.run.Judge(Answer{});
+    // Later questions never draw flower 3 again.
+    TwisterRandom twister(5);
+    f.run.SetRandom(twister);
+    while (f.run.Phase() != RunPhase::Over) {
+        f.run.NextQuestion();
+        EXPECT_NE(s.iFlower, 3);
+        for (int choice : s.aChoices)
+            EXPECT_NE(choice, 3);
+        f.run.Judge(Answer{});
+    }
+    EXPECT_EQ(s.iQuestion, 19);
+}
+
+TEST(Run, FailedPictureOfTheAskedFlowerOrWithoutReplacementDropsTheQuestion) {
+    // Kind 2 with exactly six flowers: no flower can replace a failed choice.
+    ScriptedRandom random{0, 1, 2, 3, 4, 5};
+    for (int i = 0; i < 50; ++i)
+        random.Add({3, 4});
+    RunFixture f(random, 2, 6);
+    ASSERT_EQ(f.run.Start(Options()), std::nullopt);
+    f.run.NextQuestion();
+    EXPECT_EQ(f.run.PictureFailed(5), std::nullopt);
+    // Five usable flowers cannot carry six choices: the run is over.
+    EXPECT_EQ(f.run.Phase(), RunPhase::Over);
+    EXPECT_EQ(f.run.Counter(), "Frage 0/0.");
+
+    ScriptedRandom again{4};
+    RunFixture g(again, 1);
+    ASSERT_EQ(g.run.Start(Options(false)), std::nullopt);
+    g.run.NextQuestion();
+    EXPECT_EQ(g.run.PictureFailed(-1), std::nullopt);
+    EXPECT_EQ(g.run.Phase(), RunPhase::Judged);
+    EXPECT_EQ(g.run.Counter(), "Frage 0/19.");
+    EXPECT_TRUE(g.run.State().aAsked[4]);
+}

@@ -170,6 +170,9 @@ private slots:
     void missingPictureSkipsTheQuestion();
     void missingIconStillCountsOnce();
     void markHiddenWhenTheNextQuestionIsPut();
+    void missingChoicePictureCostsOneFlower_data();
+    void missingChoicePictureCostsOneFlower();
+    void missingPictureOfTheAskedFlowerDropsOneQuestion();
     void runEndsWhenThePicturesOfItsLastQuestionsFail();
     void flowerBoxesUntickedAtEachNewQuestion();
     void playedByAccessibleNames();
@@ -709,6 +712,82 @@ void PlayTest::missingIconStillCountsOnce() {
     QCOMPARE(GridColumn(w), (QStringList{"    1", "    1", "    0", " 100%"}));
     QCOMPARE(V(w).btQuestion->text(), "Frage");
     QCOMPARE(V(w).imEval->accessibleName(), "Richtig");
+}
+
+void PlayTest::missingChoicePictureCostsOneFlower_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("kind 2") << 2;
+    QTest::newRow("kind 6 with pictures") << 6;
+}
+
+// A whole run with the picture of one flower of the list missing: one dialog, and the run keeps its
+// full length, since enough flowers are left for every question, whether the flower came up as a
+// choice (it is replaced) or as the question (that question is put again with another flower).
+void PlayTest::missingChoicePictureCostsOneFlower() {
+    QFETCH(int, kind);
+    TfPetalix& w = *w_;
+    QFile::remove(dir_->Path() + "/pics/Gemeine_Blume_V.jpg");
+    w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind))->trigger();
+    V(w).cbPicture->setChecked(true);
+    TwisterRandom random(77);
+    w.SetRandom(&random);
+    int questions = 0;
+    QString message;
+    while (V(w).btQuestion->isEnabled() && questions < 40) {
+        WhenModalOpens([&](QWidget* modal) {
+            if (auto* six = qobject_cast<TfFlowers*>(modal)) {
+                if (w.Run().State().iQuestion == w.Run().State().iQuestionsTotal)
+                    WhenMessageOpens(&message);
+                QTest::mouseClick(S(*six).btAnswer, Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+        ++questions;
+    }
+    QCOMPARE(message, "Petalix|Alle Fragen gestellt. Ende des Quizes.");
+    const QStringList errors = TakeErrors();
+    const int total = w.Run().State().iQuestionsTotal;
+    QCOMPARE(w.Run().State().iQuestion, total);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors[0].startsWith("Bild „./pics/Gemeine_Blume_V.jpg“ kann nicht geladen werden."));
+    QCOMPARE(total, kind == 2 ? 20 : 19);
+    QCOMPARE(V(w).laQuestion->text(), QStringLiteral("Frage %1/%1.").arg(total));
+    w.SetRandom(nullptr);
+}
+
+// The asked flower's own picture is missing in kind 2: that question is dropped once, the flower is
+// not drawn again, the next question is asked in its place.
+void PlayTest::missingPictureOfTheAskedFlowerDropsOneQuestion() {
+    TfPetalix& w = *w_;
+    QFile::remove(dir_->Path() + "/pics/Gemeine_Blume_B.jpg");
+    V(w).mQuiz2->trigger();
+    w.SetRandom(&scripted_);
+    // Question flower 1 with choices 2..6 and 50 exchanges of places 0 and 1: flower 1 lands in
+    // place 0, whose picture fails first. The next question draws 1 (asked), then 7.
+    scripted_.Add({1, 2, 3, 4, 5, 6});
+    for (int i = 0; i < 50; ++i)
+        scripted_.Add({0, 1});
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QStringList errors = TakeErrors();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors[0].startsWith("Bild „./pics/Gemeine_Blume_B.jpg“ kann nicht geladen werden."));
+    QCOMPARE(V(w).laQuestion->text(), "Frage 0/20.");
+    QCOMPARE(V(w).btQuestion->text(), "Frage");
+    QVERIFY(!V(w).mOptions->menuAction()->isEnabled());
+    QVERIFY(!program_.flowers->isVisible());
+    scripted_.Add({1, 7, 8, 9, 10, 11, 12});
+    for (int i = 0; i < 50; ++i)
+        scripted_.Add({0, 1});
+    WhenModalOpens([](QWidget* modal) {
+        if (auto* six = qobject_cast<TfFlowers*>(modal))
+            QTest::mouseClick(S(*six).btAnswer, Qt::LeftButton);
+    });
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(w.Run().State().iFlower, 7);
+    QCOMPARE(V(w).laQuestion->text(), "Frage 1/20.");
+    QCOMPARE(TakeErrors(), QStringList{});
+    QCOMPARE(scripted_.Remaining(), 0u);
+    w.SetRandom(nullptr);
 }
 
 void PlayTest::markHiddenWhenTheNextQuestionIsPut() {
