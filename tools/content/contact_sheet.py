@@ -29,7 +29,8 @@ from PIL import Image, ImageDraw, ImageFont
 
 import flowers
 
-FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+# Found by PIL among the system fonts (fonts-dejavu-core, installed by tools/setup.sh).
+FONT = "DejaVuSans.ttf"
 W, H = 200, 150
 
 
