@@ -180,12 +180,13 @@ TEST(ShippedPictures, GrayPicturesHaveNoColour) {
 }
 
 TEST(ShippedIcons, RightAndWrongMarks) {
-    for (const char* name : {"correct.png", "false.png"}) {
+    for (const char* name : {"correct.png", "false.png", "correct@2x.png", "false@2x.png"}) {
         QImageReader reader(kDataDir + "/" + name);
         EXPECT_EQ(reader.format(), "png") << name;
         const QImage image = reader.read();
         ASSERT_FALSE(image.isNull()) << name;
-        EXPECT_EQ(image.size(), QSize(31, 31)) << name;
+        EXPECT_EQ(image.size(), QString(name).contains("@2x") ? QSize(62, 62) : QSize(31, 31))
+            << name;
         EXPECT_TRUE(image.hasAlphaChannel()) << name;
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << name << ": corner not transparent";
     }

@@ -14,7 +14,7 @@ checks that
   - data/pics holds no picture that no flower needs, and nothing else besides
     CREDITS and licenses/;
   - the answer marks correct.png and false.png are 31 x 31 PNGs with
-    transparency, and help.html is there.
+    transparency (and their @2x files 62 x 62), and help.html is there.
 
     /usr/bin/python3 tools/content/check_data.py [--sharpness]
 
@@ -138,15 +138,16 @@ def main():
         value = check_picture(path, file, problems)
         if value is not None:
             sharpness.append((value, file))
-    for icon in ("correct.png", "false.png"):
+    for icon, side in (("correct.png", 31), ("false.png", 31), ("correct@2x.png", 62),
+                       ("false@2x.png", 62)):
         path = os.path.join(flowers.DATA, icon)
         if not os.path.exists(path):
             problems.append(f"data/{icon} fehlt")
             continue
         with Image.open(path) as im:
-            if im.format != "PNG" or im.size != (31, 31) or im.mode != "RGBA":
+            if im.format != "PNG" or im.size != (side, side) or im.mode != "RGBA":
                 problems.append(f"data/{icon}: {im.format} {im.width} x {im.height} {im.mode}, "
-                                "erwartet PNG 31 x 31 RGBA")
+                                f"erwartet PNG {side} x {side} RGBA")
             elif im.getextrema()[3][0] != 0:
                 problems.append(f"data/{icon}: hat keinen durchsichtigen Hintergrund")
     if not os.path.exists(os.path.join(flowers.DATA, "help.html")):
