@@ -113,7 +113,6 @@ def crop_of(row):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--flora", default=flowers.CONTENT, help="Ordner des Blumenmaterials")
     parser.add_argument("--force", action="store_true")
