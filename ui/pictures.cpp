@@ -1,9 +1,11 @@
 #include "pictures.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 
 #include <stdexcept>
 
@@ -28,7 +30,25 @@ std::string Reason(QImageReader::ImageReaderError error) {
 } // namespace
 
 void LoadPicture(QLabel* target, const std::string& path) {
-    QImageReader reader(QString::fromStdString(path));
+    const QString file = QString::fromStdString(path);
+    // On a screen with more than one device pixel per logical pixel, "Name@2x.jpg" beside
+    // "Name.jpg" holds the same picture at twice the size; shown at ratio 2 it takes the same
+    // room, only sharper. Without it, or where it cannot be read, the asked file is shown.
+    qreal ratio = target->devicePixelRatioF();
+    if (ratio <= 1 && target->screen() != nullptr)
+        ratio = target->screen()->devicePixelRatio();
+    if (ratio > 1 && QImageReader(file).canRead()) {
+        const QFileInfo info(file);
+        const QString doubled =
+            info.path() + '/' + info.completeBaseName() + "@2x." + info.suffix();
+        QImage image = QImageReader(doubled).read();
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(2);
+            target->setPixmap(QPixmap::fromImage(image));
+            return;
+        }
+    }
+    QImageReader reader(file);
     const QImage image = reader.read();
     if (image.isNull())
         throw std::runtime_error("Bild „" + path + "“ kann nicht geladen werden.\n" +

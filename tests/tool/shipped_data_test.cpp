@@ -6,10 +6,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -21,51 +25,168 @@ TFlowers ShippedCatalogue() {
     return flowers;
 }
 
+QStringList PictureFiles() {
+    return QDir(kDataDir + "/pics").entryList({"*.jpg"}, QDir::Files);
+}
+
+bool IsDoubleSize(const QString& file) {
+    return file.endsWith("@2x.jpg");
+}
+
+// "Name2.jpg" -> "Name2@2x.jpg"
+QString DoubleSizeFile(const QString& file) {
+    return file.chopped(4) + "@2x.jpg";
+}
+
+// Sharpness floors, the same as the content self-check's: the variance of the 4-neighbour
+// Laplacian over the luminance. The out-of-focus forget-me-not of the first edition measured 8.
+constexpr double kSharpnessFloor = 200;
+constexpr double kSharpnessFloor2x = 50;
+
+double SharpnessFloor(const QString& file) {
+    return IsDoubleSize(file) ? kSharpnessFloor2x : kSharpnessFloor;
+}
+
+double LaplacianVariance(const QImage& picture) {
+    const QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
+    const int w = gray.width();
+    const int h = gray.height();
+    double sum = 0;
+    double sumSq = 0;
+    for (int y = 1; y < h - 1; ++y) {
+        const uchar* above = gray.constScanLine(y - 1);
+        const uchar* row = gray.constScanLine(y);
+        const uchar* below = gray.constScanLine(y + 1);
+        for (int x = 1; x < w - 1; ++x) {
+            const double v = above[x] + below[x] + row[x - 1] + row[x + 1] - 4.0 * row[x];
+            sum += v;
+            sumSq += v * v;
+        }
+    }
+    const double n = double(w - 2) * (h - 2);
+    const double mean = sum / n;
+    return sumSq / n - mean * mean;
+}
+
+// Mean absolute difference of the colour channels of two pictures of one size.
+double MeanDifference(const QImage& a, const QImage& b) {
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            total += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                     std::abs(qBlue(p) - qBlue(q));
+        }
+    return total / (3.0 * a.width() * a.height());
+}
+
 } // namespace
 
-TEST(ShippedPictures, EveryPictureIsA200By150Jpeg) {
-    const QStringList files = QDir(kDataDir + "/pics").entryList({"*.jpg"}, QDir::Files);
-    ASSERT_EQ(files.size(), 182);
+TEST(ShippedPictures, EveryPictureIsAJpegOfItsSize) {
+    const QStringList files = PictureFiles();
+    ASSERT_EQ(files.size(), 364);
     for (const QString& file : files) {
         QImageReader reader(kDataDir + "/pics/" + file);
         EXPECT_EQ(reader.format(), "jpeg") << file.toStdString();
         const QImage image = reader.read();
         ASSERT_FALSE(image.isNull())
             << file.toStdString() << ": " << reader.errorString().toStdString();
-        EXPECT_EQ(image.size(), QSize(200, 150)) << file.toStdString();
+        EXPECT_EQ(image.size(), IsDoubleSize(file) ? QSize(400, 300) : QSize(200, 150))
+            << file.toStdString();
     }
 }
 
-TEST(ShippedPictures, EachFlowerHasItsColourAndGrayPictureAndNoPictureIsStray) {
+TEST(ShippedPictures, ColourAndGrayPicturesPairUpInBothSizesAndNoPictureIsStray) {
     std::set<QString> expected;
-    for (std::string_view type : {kPicColor, kPicGray}) {
-        expected.insert(QString::fromStdString(PictureFile(kTitlePicture, type)));
-        for (const TFlower& flower : ShippedCatalogue())
-            expected.insert(QString::fromStdString(PictureFile(flower.Name, type)));
+    std::vector<std::string> names{std::string(kTitlePicture)};
+    for (const TFlower& flower : ShippedCatalogue())
+        names.push_back(flower.Name);
+    for (const std::string& name : names)
+        for (std::string_view type : {kPicColor, kPicGray}) {
+            const QString file = QString::fromStdString(PictureFile(name, type)).mid(7);
+            expected.insert(file);
+            expected.insert(DoubleSizeFile(file));
+        }
+    const QStringList files = PictureFiles();
+    EXPECT_EQ(std::set<QString>(files.begin(), files.end()), expected);
+}
+
+TEST(ShippedPictures, DoubleSizePictureShowsTheSameCrop) {
+    // Both scaled down to 40 x 30, where sharpening and JPEG noise are gone: the same crop gives
+    // nearly the same picture, a crop shifted by a tenth of its width does not.
+    const auto coarse = [](const QImage& image) {
+        return image.scaled(40, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    for (const QString& file : PictureFiles()) {
+        if (IsDoubleSize(file))
+            continue;
+        const QImage small(kDataDir + "/pics/" + file);
+        const QImage big(kDataDir + "/pics/" + DoubleSizeFile(file));
+        ASSERT_FALSE(small.isNull() || big.isNull()) << file.toStdString();
+        EXPECT_LT(MeanDifference(coarse(small), coarse(big)), 4.0) << file.toStdString();
+        const QImage shifted = big.copy(40, 0, 360, 270);
+        EXPECT_GT(MeanDifference(coarse(small), coarse(shifted)), 4.0) << file.toStdString();
     }
-    std::set<QString> present;
-    for (const QString& file : QDir(kDataDir + "/pics").entryList({"*.jpg"}, QDir::Files))
-        present.insert("./pics/" + file);
-    EXPECT_EQ(present, expected);
+}
+
+TEST(ShippedPictures, EveryPictureIsSharp) {
+    for (const QString& file : PictureFiles()) {
+        const QImage image(kDataDir + "/pics/" + file);
+        ASSERT_FALSE(image.isNull()) << file.toStdString();
+        EXPECT_GE(LaplacianVariance(image), SharpnessFloor(file)) << file.toStdString();
+    }
+}
+
+TEST(ShippedPictures, SharpnessFloorRejectsAnOutOfFocusPicture) {
+    // Out of focus as the first edition's forget-me-not was: the detail below a few pixels gone.
+    for (const char* file : {"Wald-Vergissmeinnicht.jpg", "Gaensebluemchen2.jpg"}) {
+        const QImage sharp(kDataDir + "/pics/" + file);
+        ASSERT_FALSE(sharp.isNull()) << file;
+        const QImage soft = sharp.scaled(50, 38, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_GE(LaplacianVariance(sharp), kSharpnessFloor) << file;
+        EXPECT_LT(LaplacianVariance(soft), kSharpnessFloor) << file;
+    }
+}
+
+TEST(ShippedPictures, EveryPictureHasACreditRow) {
+    QFile credits(kDataDir + "/pics/CREDITS");
+    ASSERT_TRUE(credits.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::set<QString> credited;
+    // An entry starts with a line of its file names: "Name.jpg, Name2.jpg, Name@2x.jpg, ...".
+    while (!credits.atEnd()) {
+        const QStringList names = QString::fromUtf8(credits.readLine()).chopped(1).split(", ");
+        if (std::all_of(names.begin(), names.end(), [](const QString& name) {
+                return name.endsWith(".jpg") && !name.contains(' ');
+            }))
+            credited.insert(names.begin(), names.end());
+    }
+    for (const QString& file : PictureFiles())
+        EXPECT_TRUE(credited.count(file)) << file.toStdString() << " has no credit row";
 }
 
 TEST(ShippedPictures, GrayPicturesHaveNoColour) {
     for (const TFlower& flower : ShippedCatalogue()) {
-        const QString path =
-            kDataDir + "/" + QString::fromStdString(PictureFile(flower.Name, kPicGray));
-        const QImage image(path);
-        ASSERT_FALSE(image.isNull()) << path.toStdString();
-        EXPECT_TRUE(image.allGray()) << path.toStdString();
+        const QString file = QString::fromStdString(PictureFile(flower.Name, kPicGray)).mid(7);
+        for (const QString& path :
+             {kDataDir + "/pics/" + file, kDataDir + "/pics/" + DoubleSizeFile(file)}) {
+            const QImage image(path);
+            ASSERT_FALSE(image.isNull()) << path.toStdString();
+            EXPECT_TRUE(image.allGray()) << path.toStdString();
+        }
     }
 }
 
 TEST(ShippedIcons, RightAndWrongMarks) {
-    for (const char* name : {"correct.png", "false.png"}) {
+    for (const char* name : {"correct.png", "false.png", "correct@2x.png", "false@2x.png"}) {
         QImageReader reader(kDataDir + "/" + name);
         EXPECT_EQ(reader.format(), "png") << name;
         const QImage image = reader.read();
         ASSERT_FALSE(image.isNull()) << name;
-        EXPECT_EQ(image.size(), QSize(31, 31)) << name;
+        EXPECT_EQ(image.size(), QString(name).contains("@2x") ? QSize(62, 62) : QSize(31, 31))
+            << name;
         EXPECT_TRUE(image.hasAlphaChannel()) << name;
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << name << ": corner not transparent";
     }

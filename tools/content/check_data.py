@@ -1,22 +1,28 @@
 #!/usr/bin/python3
 """Self-check of the shipped data in data/.
 
-Reads data/Blumen.txt the way the quiz does (trimmed lines, full name in
-columns 1-30) and checks that
-  - every flower has its colour and its gray picture in data/pics, and the
-    title pictures Blumen.jpg and Blumen2.jpg are there;
-  - every data/pics/*.jpg is a baseline JPEG of 200 x 150 pixels, colour
-    pictures in RGB and gray pictures ("...2.jpg") in 8-bit gray;
+Reads data/Blumen.txt with the quiz's own reader (petalix-katalog --json) and
+checks that
+  - the catalogue tool finds no problem in it (lists 20/50/90, names, pictures);
+  - every flower and the title "Blumen" has its four pictures in data/pics:
+    colour and gray at 200 x 150 (Name.jpg, Name2.jpg) and at 400 x 300
+    (Name@2x.jpg, Name2@2x.jpg), so colour and gray pictures pair up;
+  - every picture is a baseline JPEG of its size, colour pictures in RGB and
+    gray ones in 8-bit gray, and sharp enough: the variance of its Laplacian
+    is at least SHARPNESS_FLOOR (200 x 150) or SHARPNESS_FLOOR_2X (400 x 300);
+  - every picture has its credit row in data/pics/CREDITS;
   - data/pics holds no picture that no flower needs, and nothing else besides
     CREDITS and licenses/;
   - the answer marks correct.png and false.png are 31 x 31 PNGs with
-    transparency, and help.html is there.
+    transparency (and their @2x files 62 x 62), and help.html is there.
 
-    /usr/bin/python3 tools/content/check_data.py
+    /usr/bin/python3 tools/content/check_data.py [--sharpness]
 
+--sharpness lists every picture's sharpness, lowest first.
 Exits with 1 and a list of the problems when anything is wrong.
 """
 
+import argparse
 import os
 import sys
 
@@ -24,23 +30,11 @@ from PIL import Image
 
 import flowers
 
-# Code points the quiz's reader strips from both ends of a line.
-TRIMMED = "".join(chr(c) for c in list(range(0x00, 0x21)) + [0x7F] + list(range(0x80, 0xA1))
-                  + [0x2007, 0x200E, 0x200F, 0x2026, 0xFEFF])
 EXTRA_IN_PICS = {"CREDITS", "licenses"}
-
-
-def catalogue_names(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    data = data.split(b"\x1a", 1)[0]
-    text = data.decode("utf-8")
-    names = []
-    for line in text.replace("\r\n", "\n").replace("\r", "\n").split("\n"):
-        line = line.strip(TRIMMED)
-        if line:
-            names.append(line[:30].strip(TRIMMED))
-    return names
+# The out-of-focus forget-me-not of the first edition measured 8 (both
+# sizes' worth of detail gone); the sharp pictures start at several hundred.
+SHARPNESS_FLOOR = 200
+SHARPNESS_FLOOR_2X = 50
 
 
 def start_of_frame(path):
@@ -64,36 +58,72 @@ def start_of_frame(path):
     return None
 
 
+def is_double_size(file):
+    return file.endswith("@2x.jpg")
+
+
+def is_gray(file):
+    return file.removesuffix("@2x.jpg").removesuffix(".jpg").endswith("2")
+
+
 def check_picture(path, file, problems):
+    """Checks one picture and returns its sharpness (None when it cannot be read)."""
     sof = start_of_frame(path)
     if sof is None:
         problems.append(f"data/pics/{file}: keine JPEG-Datei")
-        return
+        return None
     if sof != 0xC0:
         problems.append(f"data/pics/{file}: kein Baseline-JPEG (SOF-Marker 0x{sof:02X})")
+    size, floor = ((400, 300), SHARPNESS_FLOOR_2X) if is_double_size(file) else ((200, 150), SHARPNESS_FLOOR)
     with Image.open(path) as im:
-        if im.size != (200, 150):
-            problems.append(f"data/pics/{file}: {im.width} x {im.height} statt 200 x 150 Pixel")
-        gray = file.endswith("2.jpg")
-        wanted = "L" if gray else "RGB"
+        if im.size != size:
+            problems.append(f"data/pics/{file}: {im.width} x {im.height} statt {size[0]} x {size[1]} Pixel")
+        wanted = "L" if is_gray(file) else "RGB"
         if im.mode != wanted:
             problems.append(f"data/pics/{file}: Modus {im.mode}, erwartet {wanted}")
+        value = flowers.sharpness(im)
+    if value < floor:
+        problems.append(f"data/pics/{file}: unscharf (Laplace-Varianz {value:.0f}, verlangt {floor})")
+    return value
+
+
+def credited_files(path):
+    """Every picture file named in the first line of a CREDITS entry
+    ("Name.jpg, Name2.jpg, Name@2x.jpg, Name2@2x.jpg")."""
+    files = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            names = line.rstrip("\n").split(", ")
+            if all(name.endswith(".jpg") and " " not in name for name in names):
+                files.update(names)
+    return files
 
 
 def main():
+    parser = argparse.ArgumentParser(description="data/ prüfen")
+    parser.add_argument("--sharpness", action="store_true", help="Schärfe jedes Bilds ausgeben")
+    args = parser.parse_args()
     problems = []
     catalogue = os.path.join(flowers.DATA, "Blumen.txt")
     if not os.path.exists(catalogue):
         flowers.fail("check_data: data/Blumen.txt fehlt")
-    names = catalogue_names(catalogue)
+    ok, report = flowers.check_catalogue_file(catalogue)
+    if not ok:
+        problems.append("petalix-katalog meldet Probleme in data/Blumen.txt:\n" + report)
+    names = [record["name"] for record in flowers.read_catalogue(catalogue)]
     needed = {}
     for name in names + ["Blumen"]:
-        for file in flowers.picture_files(name):
+        for file in flowers.all_picture_files(name):
             needed[file] = name
     present = set(os.listdir(flowers.PICS)) if os.path.isdir(flowers.PICS) else set()
     for file, name in sorted(needed.items()):
         if file not in present:
             problems.append(f"data/pics/{file} fehlt (Bild für {name!r})")
+    credits_path = os.path.join(flowers.PICS, "CREDITS")
+    credited = credited_files(credits_path) if os.path.exists(credits_path) else set()
+    if not credited:
+        problems.append("data/pics/CREDITS fehlt oder nennt keine Bilder")
+    sharpness = []
     for file in sorted(present):
         path = os.path.join(flowers.PICS, file)
         if file in EXTRA_IN_PICS:
@@ -103,20 +133,28 @@ def main():
             continue
         if file not in needed:
             problems.append(f"data/pics/{file}: überzähliges Bild, keine Blume braucht es")
-        check_picture(path, file, problems)
-    for icon in ("correct.png", "false.png"):
+        if credited and file not in credited:
+            problems.append(f"data/pics/{file}: keine Zeile im Bildnachweis data/pics/CREDITS")
+        value = check_picture(path, file, problems)
+        if value is not None:
+            sharpness.append((value, file))
+    for icon, side in (("correct.png", 31), ("false.png", 31), ("correct@2x.png", 62),
+                       ("false@2x.png", 62)):
         path = os.path.join(flowers.DATA, icon)
         if not os.path.exists(path):
             problems.append(f"data/{icon} fehlt")
             continue
         with Image.open(path) as im:
-            if im.format != "PNG" or im.size != (31, 31) or im.mode != "RGBA":
+            if im.format != "PNG" or im.size != (side, side) or im.mode != "RGBA":
                 problems.append(f"data/{icon}: {im.format} {im.width} x {im.height} {im.mode}, "
-                                "erwartet PNG 31 x 31 RGBA")
+                                f"erwartet PNG {side} x {side} RGBA")
             elif im.getextrema()[3][0] != 0:
                 problems.append(f"data/{icon}: hat keinen durchsichtigen Hintergrund")
     if not os.path.exists(os.path.join(flowers.DATA, "help.html")):
         problems.append("data/help.html fehlt")
+    if args.sharpness:
+        for value, file in sorted(sharpness):
+            print(f"{value:8.0f}  {file}")
     for problem in problems:
         print(f"check_data: {problem}", file=sys.stderr)
     if problems:

@@ -8,6 +8,12 @@ resolution:
 
     /usr/bin/python3 tools/content/contact_sheet.py            -> build/contact/sheet*.png
 
+With --gray: for every picture whose gray conversion is not plain luminance
+(column "gray" of flowers.tsv), the colour picture, the gray picture plain
+luminance would give (before) and the shipped gray picture (after):
+
+    /usr/bin/python3 tools/content/contact_sheet.py --gray   -> build/contact/gray*.png
+
 With --sources: the source pictures with a grid in source pixels and the crop
 box of flowers.tsv drawn in, to pick or correct a crop:
 
@@ -23,7 +29,8 @@ from PIL import Image, ImageDraw, ImageFont
 
 import flowers
 
-FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+# Found by PIL among the system fonts (fonts-dejavu-core, installed by tools/setup.sh).
+FONT = "DejaVuSans.ttf"
 W, H = 200, 150
 
 
@@ -69,6 +76,29 @@ def result_sheet(rows, title, out_dir, per_row, rows_per_page):
     save_pages(sheet, cell_h, rows_per_page, out_dir, "sheet")
 
 
+def gray_sheet(rows, title, out_dir, per_row, rows_per_page):
+    entries = [r for r in rows + [title] if r["gray"]]
+    gap, label_h = 12, 34
+    cell_w, cell_h = 3 * (W + 4) + gap, H + label_h + gap
+    n_rows = max(1, (len(entries) + per_row - 1) // per_row)
+    sheet = Image.new("RGB", (per_row * cell_w + gap, n_rows * cell_h + gap), "white")
+    draw = ImageDraw.Draw(sheet)
+    f_name, f_file = font(13), font(10)
+    for i, row in enumerate(entries):
+        x = gap + (i % per_row) * cell_w
+        y = gap + (i // per_row) * cell_h
+        colour, gray = flowers.picture_files(row["name"])
+        with Image.open(os.path.join(flowers.PICS, colour)) as im:
+            im = im.convert("RGB")
+            sheet.paste(im, (x, y))
+            sheet.paste(im.convert("L").convert("RGB"), (x + W + 4, y))
+        with Image.open(os.path.join(flowers.PICS, gray)) as im:
+            sheet.paste(im.convert("RGB"), (x + 2 * (W + 4), y))
+        draw.text((x, y + H + 2), f"{row['name']}: vorher Luminanz, nachher", fill="black", font=f_name)
+        draw.text((x, y + H + 18), row["gray"], fill="#555555", font=f_file)
+    save_pages(sheet, cell_h, rows_per_page, out_dir, "gray")
+
+
 def source_sheet(rows, sources, out_dir, per_row, rows_per_page, box=380):
     gap, label_h = 12, 20
     cell_w, cell_h = box + gap + 30, box + label_h + gap + 16
@@ -107,6 +137,7 @@ def source_sheet(rows, sources, out_dir, per_row, rows_per_page, box=380):
 def main():
     parser = argparse.ArgumentParser(description="Kontaktabzüge der Quizbilder")
     parser.add_argument("--sources", action="store_true", help="Quellbilder mit Raster und Zuschnitt")
+    parser.add_argument("--gray", action="store_true", help="Graubilder vorher und nachher")
     parser.add_argument("--source-dir", default=flowers.DEFAULT_SOURCES)
     parser.add_argument("--only", nargs="*", help="nur diese Schlüssel oder Namen")
     parser.add_argument("--out", default=os.path.join(flowers.TOP, "build", "contact"))
@@ -120,7 +151,10 @@ def main():
         rows = [r for r in rows if r["key"] in wanted or r["name"] in wanted]
         if "TITLE" in wanted or "Blumen" in wanted:
             rows.append(title)
-    if args.sources:
+    if args.gray:
+        gray_sheet(rows, title, args.out, args.per_row if args.per_row != 3 else 2,
+                   args.rows_per_page or 6)
+    elif args.sources:
         if not args.only:
             rows = rows + [title]
         source_sheet(rows, args.source_dir, args.out, args.per_row, args.rows_per_page or 2, args.box)

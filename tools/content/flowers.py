@@ -1,27 +1,36 @@
-"""Shared helpers of the content scripts: the source table flowers.tsv,
+"""Shared helpers of the content scripts: the source table content/flowers.tsv,
 picture file names and the name forms the quiz shows.
 
 flowers.tsv is tab-separated UTF-8 with one header line. Each flower row
-holds its facts, its picture with the crop and the picture's credit; the row
-with the key TITLE describes the title picture "Blumen" and is no flower.
+holds its facts, its picture with the crop and the gray conversion, and the
+picture's credit; the row with the key TITLE describes the title picture
+"Blumen" and is no flower.
+
+Every path is found from the repository's top folder: the flower material in
+content/, the generated files in data/.
 """
 
 import csv
+import json
 import os
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
-TABLE_PATH = "tools/content/flowers.tsv"
+CONTENT = os.path.join(TOP, "content")
+TABLE_PATH = "content/flowers.tsv"
 DATA = os.path.join(TOP, "data")
 PICS = os.path.join(DATA, "pics")
-DEFAULT_SOURCES = "/work/shared/flora/sources"
+DEFAULT_SOURCES = os.path.join(CONTENT, "sources")
+LICENSES = os.path.join(CONTENT, "licenses")
+KATALOG = os.path.join(TOP, "build", "tools", "katalog", "petalix-katalog")
 TITLE_KEY = "TITLE"
 
 COLUMNS = [
     "key", "name", "simple", "lists", "colors", "bloom1", "bloom2", "sci",
     "alt1", "alt2", "alt3", "alt4",
-    "picture", "crop",
+    "picture", "crop", "gray",
     "kind", "author", "licence", "licence_url", "source", "source_url",
 ]
 
@@ -89,6 +98,18 @@ def picture_files(name):
     return base + ".jpg", base + "2.jpg"
 
 
+def double_size_file(file):
+    """The 400 x 300 picture beside a 200 x 150 one: "Name2.jpg" -> "Name2@2x.jpg"."""
+    stem, ext = os.path.splitext(file)
+    return stem + "@2x" + ext
+
+
+def all_picture_files(name):
+    """Colour, gray and their double-size pictures of a flower (or of "Blumen")."""
+    colour, gray = picture_files(name)
+    return colour, gray, double_size_file(colour), double_size_file(gray)
+
+
 def drop_adjectives(text):
     for word in COMMON_ADJECTIVES:
         pos = text.find(word)
@@ -142,7 +163,6 @@ def credits(rows, title):
     """One credit per picture pair: the flowers in table order, then the title picture."""
     result = []
     for row in rows + [title]:
-        colour, gray = picture_files(row["name"])
         kind = KIND_TEXT.get(row["kind"], row["kind"])
         if "Open Clip Art" in row["licence"]:
             kind = "Clipart"
@@ -150,7 +170,7 @@ def credits(rows, title):
             kind = "historische botanische Tafel"
         result.append({
             "flower": row["name"] if row is not title else "Titelbild „Blumen“",
-            "files": (colour, gray),
+            "files": all_picture_files(row["name"]),
             "kind": kind,
             "author": row["author"],
             "licence": LICENCE_TEXT.get(row["licence"], row["licence"]),
@@ -176,3 +196,55 @@ def credited_flowers_and_title(script):
                 fail(f"{script}: {TABLE_PATH}:{row['_line']} ({row['name']}): "
                      f"Spalte {column} ist leer")
     return rows, title
+
+
+def sharpness(image):
+    """Variance of the 4-neighbour Laplacian over the picture's luminance.
+
+    A soft or out-of-focus picture has little fine detail and a low value. The
+    border pixels are left out; colour pictures are measured through Rec. 601
+    luminance, which is what the gray pictures are made from.
+    """
+    gray = image.convert("L")
+    w, h = gray.size
+    p = list(gray.getdata())
+    total = 0
+    total_sq = 0
+    n = 0
+    for y in range(1, h - 1):
+        row = y * w
+        for i in range(row + 1, row + w - 1):
+            v = p[i - 1] + p[i + 1] + p[i - w] + p[i + w] - 4 * p[i]
+            total += v
+            total_sq += v * v
+        n += w - 2
+    mean = total / n
+    return total_sq / n - mean * mean
+
+
+def katalog_tool():
+    """The catalogue tool petalix-katalog: $PETALIX_KATALOG or the one in build/."""
+    tool = os.environ.get("PETALIX_KATALOG") or KATALOG
+    if not os.access(tool, os.X_OK):
+        fail(f"petalix-katalog fehlt: {tool} (zuerst bauen: cmake -S . -B build -G Ninja && "
+             "cmake --build build --target petalix-katalog, oder PETALIX_KATALOG setzen)")
+    return tool
+
+
+def read_catalogue(path):
+    """The catalogue as the quiz reads it: one dict per flower from `petalix-katalog --json`.
+
+    Ends the script with the tool's message when the file cannot be read.
+    """
+    result = subprocess.run([katalog_tool(), "--json", path], capture_output=True)
+    if result.returncode != 0:
+        fail(result.stderr.decode("utf-8", "replace").strip()
+             or f"petalix-katalog --json {path}: Status {result.returncode}")
+    return [json.loads(line) for line in result.stdout.decode("utf-8").splitlines() if line]
+
+
+def check_catalogue_file(path):
+    """The catalogue tool's report on path and whether it found no problem."""
+    result = subprocess.run([katalog_tool(), path], capture_output=True)
+    report = (result.stdout + result.stderr).decode("utf-8", "replace")
+    return result.returncode == 0, report

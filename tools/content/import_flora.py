@@ -1,10 +1,17 @@
 #!/usr/bin/python3
-"""One-off import: builds tools/content/flowers.tsv from the flora material.
+"""Imports a new edition of the flower material into content/flowers.tsv.
 
-Reads selection.tsv, facts.tsv and sources.tsv of the flora folder and writes
-the source table that all other content scripts read. After the first import
-flowers.tsv is edited by hand and is the single place for facts, crops and
-credits; this script refuses to overwrite it unless --force is given.
+Reads selection.tsv, facts.tsv and sources.tsv of the material (content/ of
+the repository unless --flora names another folder) and writes the source
+table that all other content scripts read. flowers.tsv is edited by hand
+between editions and is the single place for facts, crops, gray conversions
+and credits; this script refuses to overwrite it unless --force is given.
+
+With --force, a row whose flower keeps its picture keeps everything from the
+current table (crop, gray conversion, edited credit) except its facts and list
+marks, which come from the material. A flower that is new or has a new picture
+gets the crop the material's notes give ("crop x,y,w,h") and plain luminance
+for gray.
 
     /usr/bin/python3 tools/content/import_flora.py [--flora DIR] [--force]
 """
@@ -15,6 +22,7 @@ import os
 import re
 import sys
 
+import flowers
 from flowers import COLUMNS, TABLE_PATH, write_table
 
 # Licence names as sources.tsv spells them, mapped to a short name and the
@@ -59,7 +67,11 @@ def source_of(row):
     if flickr:
         return "Flickr (TensorFlow flower_photos)", flickr.group(0)
     if source.startswith("Nordegraf/plants: "):
-        path = source.split(": ", 1)[1]
+        path = source.split(": ", 1)[1].split(" (")[0]
+        pull = re.search(r"pull request #(\d+)", source)
+        if pull:
+            return (f"GitHub Nordegraf/plants: {path} (Pull-Request #{pull.group(1)})",
+                    f"https://github.com/Nordegraf/plants/pull/{pull.group(1)}")
         return f"GitHub Nordegraf/plants: {path}", "https://github.com/Nordegraf/plants"
     if source.startswith("deweis/wildpflanzen: "):
         path = source.split(": ", 1)[1]
@@ -75,19 +87,45 @@ def source_of(row):
     if source.startswith("Debian package mate-backgrounds"):
         return ("MATE Backgrounds, Debian-Paket mate-backgrounds: "
                 + source.split(": ", 1)[1], "https://git.mate-desktop.org/mate-backgrounds/")
+    if source.startswith("Debian package budgie-backgrounds"):
+        path = re.search(r"usr/share/\S+", source).group(0)
+        return (f"Budgie Backgrounds, Debian-Paket budgie-backgrounds: {path}",
+                "https://github.com/BuddiesOfBudgie/budgie-backgrounds")
+    if source.startswith("Debian package tuxpaint-stamps-default"):
+        path = re.search(r"usr/share/\S+", source).group(0)
+        return (f"Tux Paint Stamps, Debian-Paket tuxpaint-stamps-default: {path} "
+                "(Ausschnitt auf einen erzeugten Hintergrund gesetzt)", "https://tuxpaint.org/")
+    if source.startswith("Debian package palapeli-data"):
+        path = re.search(r"usr/share/\S+", source).group(0)
+        return (f"Debian-Paket palapeli-data: {path}; Wikimedia Commons: "
+                "European_honey_bee_extracts_nectar.jpg",
+                "https://commons.wikimedia.org/wiki/File:European_honey_bee_extracts_nectar.jpg")
+    if source.startswith("tkausch/AlpenBlumen: "):
+        path = source.split(": ", 1)[1].split(" (")[0]
+        return f"GitHub tkausch/AlpenBlumen: {path}", "https://github.com/tkausch/AlpenBlumen"
     return source, ""
 
 
+def crop_of(row):
+    """The crop the material's notes give for a picture, or ''."""
+    found = re.search(r"[Cc]rop (\d+,\d+,\d+,\d+)", row["notes"])
+    return found.group(1) if found else ""
+
+
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--flora", default="/work/shared/flora")
+    parser.add_argument("--flora", default=flowers.CONTENT, help="Ordner des Blumenmaterials")
     parser.add_argument("--force", action="store_true")
     args = parser.parse_args()
-    out = os.path.join(here, "flowers.tsv")
+    out = os.path.join(flowers.TOP, TABLE_PATH)
     if os.path.exists(out) and not args.force:
         sys.exit(f"import_flora: {TABLE_PATH} gibt es schon; es wird von Hand gepflegt "
                  "(mit --force überschreiben)")
+    current = {}
+    if os.path.exists(out):
+        # A picture counts as kept when key, file and author are unchanged: an
+        # edition may put a new picture under the old file name.
+        current = {(r["key"], r["picture"], r["author"]): r for r in flowers.read_table(out)}
 
     selection = read_tsv(os.path.join(args.flora, "selection.tsv"))
     facts = {r["scientific_name_in_source"]: r for r in read_tsv(os.path.join(args.flora, "facts.tsv"))}
@@ -107,6 +145,17 @@ def main():
         alts += [""] * (4 - len(alts))
         licence, licence_url = licence_of(src["license"])
         source, source_url = source_of(src)
+        kept = current.get((key, sel["file"], src["author"]))
+        if kept:
+            row = {c: kept[c] for c in COLUMNS}
+            row.update({
+                "name": fact["name"], "simple": fact["simple_name"], "lists": sel["lists"],
+                "colors": fact["colors"], "bloom1": fact["bloom1"], "bloom2": fact["bloom2"],
+                "sci": fact["sci_name"],
+                "alt1": alts[0], "alt2": alts[1], "alt3": alts[2], "alt4": alts[3],
+            })
+            rows.append(row)
+            continue
         rows.append({
             "key": key,
             "name": fact["name"],
@@ -118,7 +167,8 @@ def main():
             "sci": fact["sci_name"],
             "alt1": alts[0], "alt2": alts[1], "alt3": alts[2], "alt4": alts[3],
             "picture": sel["file"],
-            "crop": "",
+            "crop": crop_of(src),
+            "gray": "",
             "kind": src["kind"],
             "author": src["author"],
             "licence": licence,
@@ -129,10 +179,14 @@ def main():
     title = sources["title.jpg"]
     licence, licence_url = licence_of(title["license"])
     source, source_url = source_of(title)
-    rows.append({c: "" for c in COLUMNS} | {
-        "key": "TITLE", "name": "Blumen", "picture": "title.jpg", "kind": title["kind"],
-        "author": title["author"], "licence": licence, "licence_url": licence_url,
-        "source": source, "source_url": source_url})
+    kept = current.get(("TITLE", "title.jpg", title["author"]))
+    if kept:
+        rows.append({c: kept[c] for c in COLUMNS})
+    else:
+        rows.append({c: "" for c in COLUMNS} | {
+            "key": "TITLE", "name": "Blumen", "picture": "title.jpg", "kind": title["kind"],
+            "author": title["author"], "licence": licence, "licence_url": licence_url,
+            "source": source, "source_url": source_url})
     write_table(out, rows)
     print(f"import_flora: {len(rows)} Zeilen nach {TABLE_PATH} geschrieben")
 

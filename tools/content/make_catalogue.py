@@ -23,7 +23,8 @@ UTF-8 without byte-order mark, with LF line ends.
 Every value is checked before anything is written; the script stops with a
 message naming the table line for each fault it finds. It also checks the
 list sizes (20, 50, 90), that no two flowers share a name in any name form the
-quiz shows, and reads the written file back by the quiz's column rules.
+quiz shows, and reads the written file back with the quiz's own reader
+(petalix-katalog --json, from build/ or $PETALIX_KATALOG).
 
     /usr/bin/python3 tools/content/make_catalogue.py [--seasons]
 
@@ -229,31 +230,30 @@ def check_catalogue(check, rows):
             check.error(row, "die Blütezeiten ergeben keine Jahreszeit")
 
 
+def flag_set(flags):
+    return {i for i, flag in enumerate(flags) if flag}
+
+
 def read_back(path, rows):
-    """Reads the written file by the quiz's column rules and compares it with the table."""
+    """Reads the written file with the quiz's own reader (petalix-katalog --json) and compares
+    every value with the table."""
     problems = []
     with open(path, "rb") as f:
         data = f.read()
     if data.startswith(b"\xef\xbb\xbf") or b"\r" in data or b"\x1a" in data:
         problems.append("Byte-Order-Mark, CR oder 0x1A in der Datei")
-    lines = [l for l in data.decode("utf-8").split("\n") if l.strip()]
-    if len(lines) != len(rows):
-        problems.append(f"{len(lines)} Datensätze gelesen, {len(rows)} erwartet")
-    for number, (line, row) in enumerate(zip(lines, rows), start=1):
-        def col(a, b):
-            return line[a - 1:b]
-        sci_field = col(76, 105)
-        sci = "" if ("×" in sci_field or "sect." in sci_field) else sci_field.strip()
-        rest = line[105:].strip() if len(line) > 106 else ""
-        alts = [a for a in rest.split(", ") if not a.startswith("-")] if rest else []
+    records = flowers.read_catalogue(path)
+    if len(records) != len(rows):
+        problems.append(f"{len(records)} Datensätze gelesen, {len(rows)} erwartet")
+    for number, (record, row) in enumerate(zip(records, rows), start=1):
         got = {
-            "name": col(1, 30).strip(),
-            "simple": col(41, 60).strip() or col(1, 30).strip(),
-            "lists": [col(31 + j, 31 + j) == str(j + 1) for j in range(3)],
-            "colours": None if col(61, 61) == "-" else colours_of(col(61, 64)),
-            "seasons": seasons_of(col(66, 69).strip(), col(71, 74).strip()),
-            "sci": sci,
-            "alts": alts,
+            "name": record["name"],
+            "simple": record["simpleName"],
+            "lists": record["inList"],
+            "colours": flag_set(record["colors"]) if record["colorsKnown"] else None,
+            "seasons": flag_set(record["seasons"]),
+            "sci": record["sciName"] if record["hasSciName"] else "",
+            "alts": record["altNames"],
         }
         want = {
             "name": row["name"],

@@ -105,32 +105,7 @@ def season_rules():
             "blüht sie, wenn ihre Blüte im Dezember, Januar oder Februar beginnt.</p>")
 
 
-def page(credit_rows):
-    out = []
-    w = out.append
-    w("<!DOCTYPE html>")
-    w('<html lang="de">')
-    w("<head>")
-    w('<meta charset="utf-8">')
-    w('<meta name="viewport" content="width=device-width, initial-scale=1">')
-    w("<title>Petalix – Hilfe</title>")
-    w(f"<style>{CSS}</style>")
-    w("</head>")
-    w("<body>")
-    w("<main>")
-    w("<h1>Petalix – Hilfe</h1>")
-    w("<p>Petalix ist ein Quiz über die bekanntesten europäischen Blumen: 90 Blumen aus Wiese, Wald, "
-      "Garten und Balkon, mit Bildern, Blütenfarben, Blütezeiten, deutschen und wissenschaftlichen "
-      "Namen. Sie erkennen Blumen auf Bildern, ordnen Farben und Jahreszeiten zu und lernen die "
-      "wissenschaftlichen und volkstümlichen Namen.</p>")
-    w("<nav><ul>")
-    for anchor, text in (("ablauf", "So läuft ein Quiz"), ("quizarten", "Die acht Quizarten"),
-                         ("antworten", "Richtig antworten"), ("einstellungen", "Einstellungen"),
-                         ("auswertung", "Die Auswertung"), ("bilder", "Bildnachweis")):
-        w(f'<li><a href="#{anchor}">{text}</a></li>')
-    w("</ul></nav>")
-
-    w('<h2 id="ablauf">So läuft ein Quiz</h2>')
+def section_flow(w, credit_rows):
     w("<ol>")
     w("<li>Wählen Sie im Menü <span class=\"menu\">Quiz</span> eine der acht Quizarten. Vorher können "
       "Sie im Menü <span class=\"menu\">Einstellungen</span> die Blumenliste, die Zahl der Fragen und "
@@ -150,7 +125,9 @@ def page(credit_rows):
       "Quiz ohne Rückfrage ab. <span class=\"menu\">Verlassen</span> im Menü "
       "<span class=\"menu\">Quiz</span> beendet Petalix; gespeichert wird nichts.</p>")
 
-    w('<h2 id="quizarten">Die acht Quizarten</h2>')
+
+
+def section_kinds(w, credit_rows):
     w("<table>")
     w("<tr><th>Menü <span class=\"menu\">Quiz</span></th><th>Frage</th><th>So antworten Sie</th></tr>")
     for number, (menu, question, how) in enumerate(KINDS, start=1):
@@ -165,7 +142,9 @@ def page(credit_rows):
       "Bilder an und drücken Sie <span class=\"menu\">Antwort</span>; das Fenster schließt sich und "
       "die Antwort wird gleich bewertet.</p>")
 
-    w('<h2 id="antworten">Richtig antworten</h2>')
+
+
+def section_answers(w, credit_rows):
     w("<ul>")
     w("<li><b>Ankreuzen:</b> Eine Antwort ist nur dann richtig, wenn genau die richtigen Kästchen "
       "angekreuzt sind – keines zu viel und keines zu wenig. Teilpunkte gibt es nicht.</li>")
@@ -182,7 +161,9 @@ def page(credit_rows):
       "wer den Namen tippt, tippt das Leerzeichen mit. Beim „Blumen-Bilder Quiz (Name)“ gilt auch "
       "der volle Name.</p>")
 
-    w('<h2 id="einstellungen">Einstellungen</h2>')
+
+
+def section_options(w, credit_rows):
     w("<p>Im Menü <span class=\"menu\">Einstellungen</span>:</p>")
     w("<table>")
     for name, text in OPTIONS:
@@ -199,7 +180,9 @@ def page(credit_rows):
       "Alternativnamen-Quiz zu Beginn aus).</td></tr>")
     w("</table>")
 
-    w('<h2 id="auswertung">Die Auswertung</h2>')
+
+
+def section_score(w, credit_rows):
     w("<p>Rechts im Fenster zählt Petalix mit:</p>")
     w("<table>")
     w("<tr><td><b>Fragen</b></td><td>wie viele Fragen bisher gestellt wurden</td></tr>")
@@ -210,13 +193,15 @@ def page(credit_rows):
     w("</table>")
     w("<p>Die Zählung beginnt mit jedem Start neu; nach dem Ende des Programms ist sie vergessen.</p>")
 
-    w('<h2 id="bilder">Bildnachweis</h2>')
+
+
+def section_credits(w, credit_rows):
     w("<p>Die Bilder stammen von den unten genannten Urheberinnen und Urhebern. Für Petalix wurde "
-      "jedes Bild <b>zugeschnitten, auf 200&nbsp;×&nbsp;150 Pixel verkleinert und zusätzlich in "
+      "jedes Bild <b>zugeschnitten, auf 200&nbsp;×&nbsp;150 Pixel (für Bildschirme mit hoher "
+      "Pixeldichte zusätzlich auf 400&nbsp;×&nbsp;300 Pixel) verkleinert und zusätzlich in "
       "Schwarzweiß umgewandelt</b>. Jedes Bild behält seine eigene Lizenz; Bilder unter CC BY-SA "
-      "stehen auch bearbeitet unter derselben Lizenz. Das Bild des Wald-Vergissmeinnichts steht unter "
-      "der GNU GPL, Version 2 oder später; Lizenztext und Hinweis liegen im Ordner "
-      "<code>pics/licenses</code>. Eine Textfassung dieses Nachweises steht in "
+      "stehen auch bearbeitet unter derselben Lizenz. " + gpl_note(credit_rows) + "Die Lizenztexte "
+      "liegen im Ordner <code>pics/licenses</code>. Eine Textfassung dieses Nachweises steht in "
       "<code>pics/CREDITS</code>.</p>")
     w('<table class="credits">')
     w("<tr><th>Blume</th><th>Art, Urheber</th><th>Lizenz</th><th>Quelle</th></tr>")
@@ -227,6 +212,55 @@ def page(credit_rows):
           f"<td>{link(c['source'], c['source_url'])}</td></tr>")
     w("</table>")
     w("<p>Petalix selbst ist freie Software unter der GNU General Public License, Version 3.</p>")
+
+
+def gpl_note(credit_rows):
+    """The sentence naming the pictures under the GPL, or '' when there are none."""
+    names = [c["flower"] for c in credit_rows if c["licence"] == "GPL-2.0-or-later"]
+    if not names:
+        return ""
+    listed = names[0] if len(names) == 1 else ", ".join(names[:-1]) + " und " + names[-1]
+    return (f"Die Bilder {e(listed)} (aus den Tux Paint Stamps) stehen unter der GNU GPL, "
+            "Version 2 oder später; der Hinweis der Tux Paint Stamps liegt bei den Lizenztexten. ")
+
+
+# The page's sections in order: anchor, heading, function writing the section's body. A new
+# section is one function and one line here; the table of contents follows.
+SECTIONS = [
+    ("ablauf", "So läuft ein Quiz", section_flow),
+    ("quizarten", "Die acht Quizarten", section_kinds),
+    ("antworten", "Richtig antworten", section_answers),
+    ("einstellungen", "Einstellungen", section_options),
+    ("auswertung", "Die Auswertung", section_score),
+    ("bilder", "Bildnachweis", section_credits),
+]
+
+
+def page(credit_rows):
+    out = []
+    w = out.append
+    w("<!DOCTYPE html>")
+    w('<html lang="de">')
+    w("<head>")
+    w('<meta charset="utf-8">')
+    w('<meta name="viewport" content="width=device-width, initial-scale=1">')
+    w("<title>Petalix – Hilfe</title>")
+    w(f"<style>{CSS}</style>")
+    w("</head>")
+    w("<body>")
+    w("<main>")
+    w("<h1>Petalix – Hilfe</h1>")
+    w("<p>Petalix ist ein Quiz über die bekanntesten europäischen Blumen: 90 Blumen aus Wiese, Wald, "
+      "Garten und Balkon, mit Bildern, Blütenfarben, Blütezeiten, deutschen und wissenschaftlichen "
+      "Namen. Sie erkennen Blumen auf Bildern, ordnen Farben und Jahreszeiten zu und lernen die "
+      "wissenschaftlichen und volkstümlichen Namen.</p>")
+    w("<nav><ul>")
+    for anchor, heading, _ in SECTIONS:
+        w(f'<li><a href="#{anchor}">{heading}</a></li>')
+    w("</ul></nav>")
+    for anchor, heading, write in SECTIONS:
+        w(f'<h2 id="{anchor}">{heading}</h2>')
+        write(w, credit_rows)
     w("</main>")
     w("</body>")
     w("</html>")

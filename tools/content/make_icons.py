@@ -5,7 +5,8 @@ Both are 31 x 31 pixels with a transparent background: a green disc with a
 white tick for a right answer, a red disc with a white cross for a wrong one.
 The shapes differ as well as the colours, so the marks can be told apart
 without colour vision. They are drawn at four times the size and scaled down,
-which smooths the edges.
+which smooths the edges. Beside each, "correct@2x.png" and "false@2x.png" hold
+the same mark at 62 x 62 for screens with a device pixel ratio above 1.
 
     /usr/bin/python3 tools/content/make_icons.py
 """
@@ -43,8 +44,9 @@ def stroke(draw, points):
 
 
 def save(image, name):
-    small = image.resize((SIZE, SIZE), Image.LANCZOS)
-    small.save(os.path.join(flowers.DATA, name), "PNG", optimize=True)
+    for size, file in ((SIZE, name), (2 * SIZE, name.replace(".png", "@2x.png"))):
+        small = image.resize((size, size), Image.LANCZOS)
+        small.save(os.path.join(flowers.DATA, file), "PNG", optimize=True)
 
 
 def main():
@@ -57,7 +59,7 @@ def main():
     stroke(draw, [(40, 40), (84, 84)])
     stroke(draw, [(84, 40), (40, 84)])
     save(image, "false.png")
-    print("make_icons: data/correct.png und data/false.png geschrieben")
+    print("make_icons: data/correct.png und data/false.png (mit @2x) geschrieben")
 
 
 if __name__ == "__main__":

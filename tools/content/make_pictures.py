@@ -1,12 +1,19 @@
 #!/usr/bin/python3
 """Makes the quiz pictures in data/pics from the source pictures.
 
-For every flower of flowers.tsv and for the title picture "Blumen" it cuts the
-crop box of the table (x,y,w,h in source pixels, 4:3) out of the source
-picture, scales it to 200 x 150 and writes two baseline JPEGs: the colour
-picture and, from the same crop, the black-and-white one (8-bit gray by
-luminance), named as the quiz looks them up: the full name with ä, ö, ü, ß
-and blanks transliterated, "2" appended for gray, extension ".jpg".
+For every flower of content/flowers.tsv and for the title picture "Blumen" it
+cuts the crop box of the table (x,y,w,h in source pixels, 4:3) out of the
+source picture and writes four baseline JPEGs, named as the quiz looks them
+up (the full name with ä, ö, ü, ß and blanks transliterated, extension
+".jpg"):
+
+    Name.jpg       colour, 200 x 150
+    Name2.jpg      gray, 200 x 150, from the same crop
+    Name@2x.jpg    colour, 400 x 300, the same crop for screens with a device
+    Name2@2x.jpg   gray, 400 x 300      pixel ratio above 1
+
+The gray pictures are made by the table's column "gray" (see GRAY_HELP); an
+empty column means plain luminance.
 
     /usr/bin/python3 tools/content/make_pictures.py [--sources DIR] [--only KEY ...]
 
@@ -22,23 +29,74 @@ from PIL import Image, ImageCms, ImageFilter
 import flowers
 
 SIZE = (200, 150)
+SIZE_2X = (400, 300)
 QUALITY = 85
+QUALITY_2X = 80
+
+GRAY_HELP = """\
+Spalte gray: leer = Luminanz (Rec. 601). Sonst Schritte, durch ";" getrennt:
+  mix R,G,B        Grauwert = R*rot + G*grün + B*blau (Gewichte, auch negativ; statt Luminanz)
+  curve LO,HI[,G]  Tonwerte LO..HI auf 0..255 strecken, G = Gamma (> 1 hellt die Mitten auf)"""
+
+
+class GrayError(ValueError):
+    pass
+
+
+def parse_gray(text):
+    """The gray conversion of a table cell: (mix weights or None, curve or None)."""
+    mix = curve = None
+    for step in filter(None, (s.strip() for s in text.split(";"))):
+        word, _, args = step.partition(" ")
+        try:
+            numbers = [float(a) for a in args.split(",")]
+        except ValueError:
+            raise GrayError(f"Graustufen-Schritt {step!r}: Zahlen erwartet") from None
+        if word == "mix" and len(numbers) == 3 and mix is None:
+            mix = tuple(numbers)
+        elif word == "curve" and len(numbers) in (2, 3) and curve is None:
+            lo, hi = numbers[:2]
+            if not 0 <= lo < hi <= 255:
+                raise GrayError(f"Graustufen-Schritt {step!r}: 0 <= LO < HI <= 255 erwartet")
+            curve = (lo, hi, numbers[2] if len(numbers) == 3 else 1.0)
+        else:
+            raise GrayError(f"Graustufen-Schritt {step!r} unbekannt oder doppelt\n{GRAY_HELP}")
+    return mix, curve
+
+
+def to_gray(picture, conversion):
+    """The gray picture of a colour one by the parsed conversion of the table."""
+    mix, curve = conversion
+    if mix is None:
+        gray = picture.convert("L")
+    else:
+        gray = picture.convert("L", matrix=(*mix, 0.0))
+    if curve is not None:
+        lo, hi, gamma = curve
+        lut = [round(255 * min(1.0, max(0.0, (v - lo) / (hi - lo))) ** (1 / gamma))
+               for v in range(256)]
+        gray = gray.point(lut)
+    return gray
+
+
+def where(row):
+    return f"{flowers.TABLE_PATH}:{row['_line']} ({row['name']})"
 
 
 def check_crop(row, image):
-    where = f"{flowers.TABLE_PATH}:{row['_line']} ({row['name']})"
     if not row["crop"]:
-        flowers.fail(f"{where}: kein Zuschnitt angegeben")
+        flowers.fail(f"{where(row)}: kein Zuschnitt angegeben")
     try:
         x, y, w, h = flowers.parse_crop(row["crop"])
     except ValueError as e:
-        flowers.fail(f"{where}: {e}")
+        flowers.fail(f"{where(row)}: {e}")
     if w <= 0 or h <= 0:
-        flowers.fail(f"{where}: Zuschnitt {row['crop']} ist leer")
+        flowers.fail(f"{where(row)}: Zuschnitt {row['crop']} ist leer")
     if abs(w * 3 - h * 4) > 4:
-        flowers.fail(f"{where}: Zuschnitt {row['crop']} ist nicht 4:3 (Höhe sollte {round(w * 3 / 4)} sein)")
+        flowers.fail(f"{where(row)}: Zuschnitt {row['crop']} ist nicht 4:3 "
+                     f"(Höhe sollte {round(w * 3 / 4)} sein)")
     if x < 0 or y < 0 or x + w > image.width or y + h > image.height:
-        flowers.fail(f"{where}: Zuschnitt {row['crop']} reicht über das Quellbild "
+        flowers.fail(f"{where(row)}: Zuschnitt {row['crop']} reicht über das Quellbild "
                      f"({image.width} x {image.height}) hinaus")
     return x, y, w, h
 
@@ -53,21 +111,37 @@ def to_srgb(image):
     return image
 
 
-def make_pair(row, sources):
+def scaled(image, box, size):
+    """The crop box scaled to size; sharpened lightly where it was scaled down."""
+    picture = image.resize(size, Image.LANCZOS, box=box)
+    if (box[2] - box[0]) / size[0] >= 1.2:
+        # Scaling down softens fine detail; a light unsharp mask brings it back.
+        picture = picture.filter(ImageFilter.UnsharpMask(radius=1.0, percent=40, threshold=3))
+    return picture
+
+
+def save(image, file, quality):
+    image.save(os.path.join(flowers.PICS, file), "JPEG", quality=quality, optimize=True,
+               progressive=False)
+
+
+def make_pictures(row, sources):
     path = os.path.join(sources, row["picture"])
+    if not os.path.exists(path):
+        flowers.fail(f"{where(row)}: Quellbild {path} fehlt")
+    try:
+        conversion = parse_gray(row["gray"])
+    except GrayError as e:
+        flowers.fail(f"{where(row)}: {e}")
     with Image.open(path) as source:
         image = to_srgb(source)
     x, y, w, h = check_crop(row, image)
-    picture = image.resize(SIZE, Image.LANCZOS, box=(x, y, x + w, y + h))
-    if w / SIZE[0] >= 1.2:
-        # Scaling down softens fine detail; a light unsharp mask brings it back.
-        picture = picture.filter(ImageFilter.UnsharpMask(radius=1.0, percent=40, threshold=3))
-    gray = picture.convert("L")
-    colour_file, gray_file = flowers.picture_files(row["name"])
-    for file, im in ((colour_file, picture), (gray_file, gray)):
-        im.save(os.path.join(flowers.PICS, file), "JPEG", quality=QUALITY,
-                optimize=True, progressive=False)
-    return colour_file, gray_file
+    colour_file, gray_file, colour_2x, gray_2x = flowers.all_picture_files(row["name"])
+    for size, quality, files in ((SIZE, QUALITY, (colour_file, gray_file)),
+                                 (SIZE_2X, QUALITY_2X, (colour_2x, gray_2x))):
+        picture = scaled(image, (x, y, x + w, y + h), size)
+        save(picture, files[0], quality)
+        save(to_gray(picture, conversion), files[1], quality)
 
 
 def main():
@@ -81,18 +155,18 @@ def main():
         flowers.fail(str(e))
     os.makedirs(flowers.PICS, exist_ok=True)
     everything = rows + [title]
-    wanted = {f for r in everything for f in flowers.picture_files(r["name"])}
+    wanted = {f for r in everything for f in flowers.all_picture_files(r["name"])}
     todo = everything
     if args.only:
         todo = [r for r in everything if r["key"] in args.only or r["name"] in args.only]
     for row in todo:
-        make_pair(row, args.sources)
+        make_pictures(row, args.sources)
     if not args.only:
         for file in sorted(os.listdir(flowers.PICS)):
             if file.lower().endswith(".jpg") and file not in wanted:
                 os.remove(os.path.join(flowers.PICS, file))
                 print(f"make_pictures: überzähliges Bild {file} entfernt")
-    print(f"make_pictures: {2 * len(todo)} Bilder nach data/pics geschrieben")
+    print(f"make_pictures: {4 * len(todo)} Bilder nach data/pics geschrieben")
 
 
 if __name__ == "__main__":

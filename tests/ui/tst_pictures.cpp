@@ -1,0 +1,98 @@
+// Pictures on screens of both densities: beside "Name.jpg" a "Name@2x.jpg" of twice the size is
+// shown at device pixel ratio 2 where the screen's ratio is above 1; at ratio 1 nothing changes.
+// The suite runs twice, with QT_SCALE_FACTOR=1 and =2; PETALIX_EXPECTED_RATIO says which.
+
+#include "pictures.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <stdexcept>
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void loadsTheSizeForTheScreen_data();
+    void loadsTheSizeForTheScreen();
+    void missingAskedFileFailsEvenWithADoubleSizeOne();
+
+private:
+    void Write(const QString& file, QSize size, Qt::GlobalColor colour);
+    QTemporaryDir dir;
+    qreal ratio = 1;
+};
+
+void PicturesTest::Write(const QString& file, QSize size, Qt::GlobalColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QVERIFY(image.save(dir.filePath(file), "JPEG", 95));
+}
+
+void PicturesTest::initTestCase() {
+    QVERIFY(dir.isValid());
+    ratio = qApp->devicePixelRatio();
+    const QByteArray expected = qgetenv("PETALIX_EXPECTED_RATIO");
+    QVERIFY2(!expected.isEmpty(), "PETALIX_EXPECTED_RATIO not set");
+    QCOMPARE(ratio, expected.toDouble());
+
+    Write("Pair.jpg", {200, 150}, Qt::red);
+    Write("Pair@2x.jpg", {400, 300}, Qt::blue);
+    Write("Single.jpg", {200, 150}, Qt::red);
+    Write("Broken.jpg", {200, 150}, Qt::red);
+    QFile broken(dir.filePath("Broken@2x.jpg"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    Write("Missing@2x.jpg", {400, 300}, Qt::blue);
+}
+
+void PicturesTest::loadsTheSizeForTheScreen_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("doubleSizeUsable");
+    QTest::newRow("with a double-size picture") << "Pair.jpg" << true;
+    QTest::newRow("without one") << "Single.jpg" << false;
+    QTest::newRow("with an unreadable one") << "Broken.jpg" << false;
+}
+
+void PicturesTest::loadsTheSizeForTheScreen() {
+    QFETCH(QString, file);
+    QFETCH(bool, doubleSizeUsable);
+    QLabel label;
+    LoadPicture(&label, dir.filePath(file).toStdString());
+    const QPixmap shown = label.pixmap();
+    const bool doubled = doubleSizeUsable && ratio > 1;
+    QCOMPARE(shown.size(), doubled ? QSize(400, 300) : QSize(200, 150));
+    QCOMPARE(shown.devicePixelRatio(), doubled ? 2.0 : 1.0);
+    // Either way it takes the room of a 200 x 150 picture.
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(200, 150));
+    const QColor centre = shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2);
+    QVERIFY2(doubled ? centre.blue() > 200 && centre.red() < 60
+                     : centre.red() > 200 && centre.blue() < 60,
+             qPrintable(centre.name()));
+}
+
+void PicturesTest::missingAskedFileFailsEvenWithADoubleSizeOne() {
+    QLabel label;
+    LoadPicture(&label, dir.filePath("Single.jpg").toStdString());
+    const std::string asked = dir.filePath("Missing.jpg").toStdString();
+    try {
+        LoadPicture(&label, asked);
+        QFAIL("no exception for a missing picture");
+    } catch (const std::runtime_error& e) {
+        QCOMPARE(QString::fromStdString(e.what()),
+                 QString::fromStdString("Bild „" + asked +
+                                        "“ kann nicht geladen werden.\nDie Datei wurde nicht "
+                                        "gefunden."));
+    }
+    QCOMPARE(label.pixmap().size(), QSize(200, 150)); // keeps what it showed
+}
+
+QTEST_MAIN(PicturesTest)
+#include "tst_pictures.moc"
