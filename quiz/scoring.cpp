@@ -22,17 +22,28 @@ template <typename Has> bool ChoiceTicksMatch(const QuizState& s, const Answer& 
     return true;
 }
 
+std::string_view WithoutOuterBlanks(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 } // namespace
 
 bool IsAnswerRight(const QuizState& s, const Answer& a) {
     const TFlower& flower = s.aFlowers.at(static_cast<size_t>(s.iFlower));
+    // A chosen entry is compared as it stands; a typed one without blanks at either end.
+    auto same = [&](const std::string& name) {
+        return a.typed ? WithoutOuterBlanks(a.text) == WithoutOuterBlanks(name) : a.text == name;
+    };
     switch (s.iQuiz) {
     case 1:
-        return a.text == FlowerName(flower, s.sNameForm) || a.text == FlowerName(flower, kFormLong);
+        return same(FlowerName(flower, s.sNameForm)) || same(FlowerName(flower, kFormLong));
     case 7:
-        return a.text == FlowerName(flower, kFormSci);
+        return same(FlowerName(flower, kFormSci));
     case 8:
-        return a.text == FlowerName(flower, s.sNameForm);
+        return same(FlowerName(flower, s.sNameForm));
     case 2:
         return ChoiceTicksMatch(s, a, [&](int f) { return f == s.iFlower; });
     case 3:

@@ -12,9 +12,12 @@
 struct Answer {
     std::string text;
     std::array<bool, 6> ticks{};
+    bool typed = false; // the text was typed, not chosen from the list
 };
 
 // Judges the answer to the open question. Texts count byte for byte; there is no partial credit.
+// A typed name is compared with blanks removed at both ends of both names (a short name keeps the
+// blank of a removed word at its start, which the player cannot see).
 bool IsAnswerRight(const QuizState& state, const Answer& answer);
 
 // A cell of the evaluation grid: the number right-aligned in five characters (wider numbers are

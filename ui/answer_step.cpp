@@ -21,8 +21,9 @@ Answer TfPetalix::AnswerInMainWindow() const {
     Answer answer;
     switch (run_.Kind().answer) {
     case AnswerControl::Name:
-        answer.text = (ui->edName->isHidden() ? ui->cobNames->currentText() : ui->edName->text())
-                          .toStdString();
+        answer.typed = !ui->edName->isHidden();
+        answer.text =
+            (answer.typed ? ui->edName->text() : ui->cobNames->currentText()).toStdString();
         break;
     case AnswerControl::Flowers:
         for (size_t place = 0; place < cbFlowers.size(); ++place)

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <utility>
 
@@ -25,8 +27,30 @@ void ReportError(const QString& message) {
         ShowErrorDialog(message);
 }
 
+static ProgramEnd& End() {
+    static ProgramEnd end;
+    return end;
+}
+
+ProgramEnd SetProgramEnd(ProgramEnd end) {
+    return std::exchange(End(), std::move(end));
+}
+
 void ShowErrorDialog(const QString& message) {
-    QMessageBox::critical(QApplication::activeWindow(), QString::fromUtf8(kErrorTitle), message);
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kErrorTitle), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    QPushButton* end =
+        box.addButton(QString::fromUtf8(kEndProgramCaption), QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() != end)
+        return;
+    if (End()) {
+        End()();
+        return;
+    }
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
 }
 
 QString UnknownErrorMessage() {

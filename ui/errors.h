@@ -22,8 +22,19 @@ ErrorReporter SetErrorReporter(ErrorReporter reporter);
 // Hands the message to the reporter in force (by default: shows the error dialog).
 void ReportError(const QString& message);
 
-// The dialog itself: a modal critical message box titled kErrorTitle over the active window.
+// The dialog itself: a modal critical message box titled kErrorTitle over the active window, with
+// "OK" (the program goes on) and "Programm beenden" (the program ends, nothing is saved).
 void ShowErrorDialog(const QString& message);
+
+// Caption of the dialog's button that ends the program.
+inline constexpr const char* kEndProgramCaption = "Programm beenden";
+
+// What "Programm beenden" does. The default leaves every event loop, the nested ones of modal
+// windows included, as soon as control returns to an event loop, so the program ends cleanly
+// through main (also when the dialog appears during start-up, before the main loop runs). Tests
+// put in their own; an empty function restores the default. Returns the one in force before.
+using ProgramEnd = std::function<void()>;
+ProgramEnd SetProgramEnd(ProgramEnd end);
 
 // Message for a failure that carries no text of its own.
 QString UnknownErrorMessage();

@@ -2,12 +2,16 @@
 
 #include "errors.h"
 #include "pictures.h"
+#include "placement.h"
+
 #include "ui_flowers.h"
+#include <QKeyEvent>
 
 namespace {
 
 constexpr int kWindowPixels = 17;
 constexpr int kBoxPixels = 15;
+constexpr QPoint kPlace{386, 277};
 
 } // namespace
 
@@ -19,7 +23,10 @@ TfFlowers::TfFlowers(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     font.setPixelSize(kWindowPixels);
     setFont(font);
     resize(810, 440);
-    move(386, 277);
+    move(kPlace);
+    // Return hands the answer in only where "Antwort" has the focus, never from a check box.
+    ui->btAnswer->setAutoDefault(false);
+    ui->btAnswer->setDefault(false);
     connect(ui->btAnswer, &QPushButton::clicked, this, &TfFlowers::btAnswerClick);
     FormCreate();
 
@@ -84,12 +91,33 @@ std::array<bool, 6> TfFlowers::Ticks() const {
 
 void TfFlowers::btAnswerClick() {
     // Closing ends the modal showing (with the cancel result, which no caller reads).
-    Guarded([this] { close(); });
+    Guarded([this] { done(QDialog::Rejected); });
+}
+
+void TfFlowers::reject() {
+    // Escape and the close button would hand in an answer the player has not given.
+}
+
+void TfFlowers::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focusWidget() == ui->btAnswer)
+            ui->btAnswer->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }
 
 bool TfFlowers::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
+        PlaceOnScreen(this, kPlace);
         FitCaptions();
         ui->btAnswer->setFocus(Qt::OtherFocusReason);
         break;

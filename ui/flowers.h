@@ -3,12 +3,14 @@
 #include "fitting.h"
 
 #include <QDialog>
+#include <QPoint>
 
 #include <array>
 #include <memory>
 #include <string>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 namespace Ui {
 class TfFlowers;
@@ -44,8 +46,12 @@ public:
 public slots:
     void btAnswerClick();
 
+    // Only "Antwort" closes the window: Escape and the window manager's close request do nothing.
+    void reject() override;
+
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();

@@ -14,6 +14,6 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtTexts);
 
     const Program program = CreateProgram();
-    program.main->show();
+    ShowMainWindow(program);
     return app.exec();
 }

@@ -1,10 +1,17 @@
 #include "program.h"
 
+#include "placement.h"
+
 Program CreateProgram() {
     Program program;
     program.main = std::make_unique<TfPetalix>();
     program.flowers = std::make_unique<TfFlowers>();
     program.main->SetAnswerWindow(program.flowers.get());
-    program.main->move(197, 135);
+    program.main->move(kMainWindowPlace);
     return program;
+}
+
+void ShowMainWindow(const Program& program) {
+    program.main->show();
+    PlaceOnScreen(program.main.get(), kMainWindowPlace);
 }

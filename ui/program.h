@@ -3,6 +3,8 @@
 #include "flowers.h"
 #include "petalix.h"
 
+#include <QPoint>
+
 #include <memory>
 
 // The program's two windows. The main window comes first: its start-up reads the catalogue and
@@ -15,3 +17,9 @@ struct Program {
 // Creates and wires both windows in the present working directory and places the main window;
 // nothing is shown yet. main and the window tests start the program through this one function.
 Program CreateProgram();
+
+// Where the main window stands when it fits on its screen.
+inline constexpr QPoint kMainWindowPlace{197, 135};
+
+// Shows the main window at its place, or just inside its screen.
+void ShowMainWindow(const Program& program);

@@ -70,6 +70,32 @@ TEST(Verdict, ColourAndSeasonBoxesOfTheFlower) {
             << c.quiz;
 }
 
+// Typed names are compared without blanks at both ends; everything else counts as for a chosen
+// entry: letter case, inner blanks, tabs.
+TEST(Verdict, TypedNamesWithoutOuterBlanks) {
+    struct Case {
+        int quiz;
+        const char* form;
+        const char* typed;
+        bool right;
+    };
+    const Case cases[] = {
+        {1, "short", "Kamille", true},    {1, "short", " Kamille  ", true},
+        {1, "simple", "Kamille ", true},  {1, "short", "Echte Kamille ", true},
+        {8, "short", "Kamille", true},    {7, "short", " Matricaria chamomilla ", true},
+        {1, "short", "kamille", false},   {1, "long", "Echte  Kamille", false},
+        {1, "short", "Kamille\t", false}, {8, "short", "", false},
+        {8, "short", "   ", false},
+    };
+    for (const Case& c : cases) {
+        Answer answer;
+        answer.text = c.typed;
+        answer.typed = true;
+        EXPECT_EQ(IsAnswerRight(KamilleState(c.quiz, c.form), answer), c.right)
+            << "kind " << c.quiz << " form " << c.form << " typed \"" << c.typed << "\"";
+    }
+}
+
 TEST(Verdict, SixChoices) {
     QuizState s;
     s.aFlowers = SampleFlowers(10);

@@ -255,8 +255,9 @@ std::shared_ptr<const bool> WhenModalOpens(std::function<void(QWidget* modal)> a
         }
         *acted = true;
         act(modal);
+        // done() rather than reject(): the six-picture window ignores reject().
         if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
-            dialog->reject();
+            dialog->done(QDialog::Rejected);
     });
     timer->start();
     return acted;

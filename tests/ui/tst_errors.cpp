@@ -8,9 +8,12 @@
 #include "petalix.h"
 #include "pictures.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 #include <stdexcept>
@@ -24,6 +27,9 @@ private slots:
     void guardedReportsAndKeepsState_data();
     void guardedReportsAndKeepsState();
     void errorDialogIsShown();
+    void errorDialogOffersToEndTheProgram_data();
+    void errorDialogOffersToEndTheProgram();
+    void endingFromTheDialogLeavesEveryEventLoop();
     void loadPicture_data();
     void loadPicture();
     void brokenCatalogueOffersNothingToStart_data();
@@ -79,6 +85,63 @@ void ErrorsTest::errorDialogIsShown() {
     QCOMPARE(title, "Petalix – Fehler");
     QCOMPARE(text, "Bild „./pics/X.jpg“ kann nicht geladen werden.");
     QCOMPARE(icon, QMessageBox::Critical);
+}
+
+void ErrorsTest::errorDialogOffersToEndTheProgram_data() {
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("OK goes on") << "OK" << false;
+    QTest::newRow("Programm beenden") << "Programm beenden" << true;
+    QTest::newRow("Escape goes on") << "Escape" << false;
+}
+
+void ErrorsTest::errorDialogOffersToEndTheProgram() {
+    QFETCH(QString, pressed);
+    QFETCH(bool, ends);
+    int endings = 0;
+    const ProgramEnd previous = SetProgramEnd([&] { ++endings; });
+    QStringList captions;
+    const auto acted = WhenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        for (QAbstractButton* button : box->buttons())
+            captions << button->text().remove(u'&');
+        if (pressed == "Escape") {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton* button : box->buttons())
+            if (button->text().remove(u'&') == pressed)
+                QTest::mouseClick(button, Qt::LeftButton);
+    });
+    ShowErrorDialog("Etwas ging schief.");
+    SetProgramEnd(previous);
+    QVERIFY(*acted);
+    captions.sort();
+    QCOMPARE(captions, (QStringList{"OK", "Programm beenden"}));
+    QCOMPARE(endings, ends ? 1 : 0);
+}
+
+// The program's own ending: every event loop ends, the nested one of a modal window as well, and
+// nothing after the dialog is held up.
+void ErrorsTest::endingFromTheDialogLeavesEveryEventLoop() {
+    QEventLoop outer;
+    bool outerEnded = false;
+    QTimer::singleShot(0, [&] {
+        WhenModalOpens([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                if (button->text().remove(u'&') == "Programm beenden")
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+        ShowErrorDialog("Der Katalog fehlt.");
+    });
+    QTimer::singleShot(8000, &outer, [&] { outer.exit(2); });
+    const int code = outer.exec();
+    outerEnded = true;
+    QVERIFY(outerEnded);
+    QCOMPARE(code, 0); // ended by the program's end, not by the safety timer
 }
 
 void ErrorsTest::loadPicture_data() {

@@ -3,6 +3,8 @@
 
 #include "support.h"
 
+#include "placement.h"
+
 #include "flowers.h"
 #include "kinds.h"
 #include "petalix.h"
@@ -104,6 +106,9 @@ private slots:
     void longQuestionShownWhole();
     void randomSourceCanBeReplaced();
     void seededGeneratorDiffersBetweenStartUps();
+    void placeInside_data();
+    void placeInside();
+    void windowsKeepInsideASmallScreen();
     void accessibleNames();
 
 private:
@@ -539,6 +544,47 @@ void MainWindowTest::randomSourceCanBeReplaced() {
     QCOMPARE(w.Rng().Random(6), 5);
     w.SetRandom(nullptr);
     QVERIFY(&w.Rng() != &scripted);
+}
+
+void MainWindowTest::placeInside_data() {
+    QTest::addColumn<QPoint>("wanted");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("placed");
+    const QRect big(0, 0, 1920, 1080);
+    const QRect small(0, 0, 1024, 768);
+    QTest::newRow("fits: kept") << QPoint(197, 135) << QSize(867, 438) << big << QPoint(197, 135);
+    QTest::newRow("too far right")
+        << QPoint(197, 135) << QSize(867, 438) << small << QPoint(157, 135);
+    QTest::newRow("six window on 1024x768")
+        << QPoint(386, 277) << QSize(812, 470) << small << QPoint(212, 277);
+    QTest::newRow("too low") << QPoint(386, 277) << QSize(812, 470) << QRect(0, 0, 1280, 600)
+                             << QPoint(386, 130);
+    QTest::newRow("panel at the left")
+        << QPoint(10, 10) << QSize(300, 200) << QRect(64, 28, 1216, 740) << QPoint(64, 28);
+    QTest::newRow("larger than the screen")
+        << QPoint(197, 135) << QSize(900, 500) << QRect(0, 0, 800, 480) << QPoint(0, 0);
+}
+
+void MainWindowTest::placeInside() {
+    QFETCH(QPoint, wanted);
+    QFETCH(QSize, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, placed);
+    QCOMPARE(PlaceInside(wanted, frame, available), placed);
+}
+
+// The offscreen screen (800 x 600) is narrower than the main window: shown, it moves to the
+// screen's left edge and keeps its height on the screen.
+void MainWindowTest::windowsKeepInsideASmallScreen() {
+    Program program = CreateProgram();
+    TfPetalix& w = *program.main;
+    const QRect available = w.screen()->availableGeometry();
+    QVERIFY(available.width() < 197 + w.width());
+    ShowMainWindow(program);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.frameGeometry().topLeft(), QPoint(available.left(), 135));
+    w.hide();
 }
 
 // The generator is seeded from the clock at every start-up: two start-ups draw differently.

@@ -170,6 +170,9 @@ private slots:
     void missingPictureSkipsTheQuestion();
     void missingIconStillCountsOnce();
     void markHiddenWhenTheNextQuestionIsPut();
+    void onlyAntwortClosesTheWindow_data();
+    void onlyAntwortClosesTheWindow();
+    void failedFirstQuestionLeavesAStartedRun();
     void missingChoicePictureCostsOneFlower_data();
     void missingChoicePictureCostsOneFlower();
     void missingPictureOfTheAskedFlowerDropsOneQuestion();
@@ -416,7 +419,10 @@ void PlayTest::typedNamesJudgedExactly_data() {
     QTest::addColumn<bool>("right");
     QTest::newRow("1 simple") << 1 << true << "Kamille" << true;
     QTest::newRow("1 long accepted") << 1 << true << "Echte Kamille" << true;
-    QTest::newRow("1 trailing blank") << 1 << true << "Kamille " << false;
+    QTest::newRow("1 trailing blank") << 1 << true << "Kamille " << true;
+    QTest::newRow("1 short without its blank") << 1 << false << "Kamille" << true;
+    QTest::newRow("8 short without its blank") << 8 << false << "Kamille" << true;
+    QTest::newRow("1 inner blanks count") << 1 << true << "Echte  Kamille" << false;
     QTest::newRow("1 letter case") << 1 << true << "kamille" << false;
     QTest::newRow("1 short with blank") << 1 << false << " Kamille" << true;
     QTest::newRow("8 short") << 8 << false << " Kamille" << true;
@@ -786,6 +792,76 @@ void PlayTest::missingPictureOfTheAskedFlowerDropsOneQuestion() {
     QCOMPARE(w.Run().State().iFlower, 7);
     QCOMPARE(V(w).laQuestion->text(), "Frage 1/20.");
     QCOMPARE(TakeErrors(), QStringList{});
+    QCOMPARE(scripted_.Remaining(), 0u);
+    w.SetRandom(nullptr);
+}
+
+void PlayTest::onlyAntwortClosesTheWindow_data() {
+    QTest::addColumn<QString>("attempt");
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("close request") << "close";
+    QTest::newRow("Return on a check box") << "Return";
+}
+
+// Escape, the window manager's close request and Return on a ticked check box leave the window
+// open with its ticks; the question is not judged until "Antwort".
+void PlayTest::onlyAntwortClosesTheWindow() {
+    QFETCH(QString, attempt);
+    TfPetalix& w = *w_;
+    V(w).mQuiz2->trigger();
+    bool stillOpen = false;
+    bool tickKept = false;
+    int judgedMeanwhile = -1;
+    const auto acted = WhenModalOpens([&](QWidget* modal) {
+        auto* six = qobject_cast<TfFlowers*>(modal);
+        QVERIFY(six);
+        S(*six).cbFlower3->setFocus();
+        QTest::keyClick(S(*six).cbFlower3, Qt::Key_Space);
+        if (attempt == "Escape")
+            QTest::keyClick(six, Qt::Key_Escape);
+        else if (attempt == "close")
+            six->close();
+        else
+            QTest::keyClick(S(*six).cbFlower3, Qt::Key_Return);
+        QTest::qWait(20);
+        stillOpen = six->isVisible();
+        tickKept = S(*six).cbFlower3->isChecked();
+        judgedMeanwhile =
+            w.Run().State().iCorrect + (w.Run().Phase() == RunPhase::Asking ? 0 : 100);
+        QTest::mouseClick(S(*six).btAnswer, Qt::LeftButton);
+    });
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QVERIFY(*acted);
+    QVERIFY(stillOpen);
+    QVERIFY(tickKept);
+    QCOMPARE(judgedMeanwhile, 0); // still asking, nothing counted
+    QCOMPARE(w.Run().Phase(), RunPhase::Judged);
+    QCOMPARE(V(w).sgEval->item(0, 1)->text(), "    1");
+}
+
+// The first question's picture is missing: the run has begun all the same (options locked, the
+// button reads "Frage"), no name list of the failed flower stays, and the next click asks another.
+void PlayTest::failedFirstQuestionLeavesAStartedRun() {
+    TfPetalix& w = *w_;
+    QFile::remove(dir_->Path() + "/pics/Gemeine_Blume_C.jpg");
+    w.SetRandom(&scripted_);
+    scripted_.Add({2, 0, 1, 3, 4, 5, 6, 7, 8, 9});
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    const QStringList errors = TakeErrors();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(errors[0].startsWith("Bild „./pics/Gemeine_Blume_C.jpg“"));
+    QCOMPARE(V(w).laQuestion->text(), "Frage 0/20.");
+    QCOMPARE(V(w).btQuestion->text(), "Frage");
+    QVERIFY(!V(w).mOptions->menuAction()->isEnabled());
+    QVERIFY(V(w).cbList->isHidden());
+    QVERIFY(V(w).cbPicture->isHidden());
+    QCOMPARE(V(w).cobNames->count(), 0);
+    scripted_.Add({2, 4, 0, 1, 3, 5, 6, 7, 8, 9, 10});
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(w.Run().State().iFlower, 4);
+    QCOMPARE(V(w).laQuestion->text(), "Frage 1/20.");
+    QCOMPARE(V(w).btQuestion->text(), "Antwort");
+    QCOMPARE(V(w).cobNames->count(), 10);
     QCOMPARE(scripted_.Remaining(), 0u);
     w.SetRandom(nullptr);
 }
