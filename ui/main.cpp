@@ -1,3 +1,4 @@
+#include "data_dir.h"
 #include "flowers.h"
 #include "globals.h"
 #include "petalix.h"
@@ -16,6 +17,9 @@ int main(int argc, char* argv[]) {
     if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+
+    // Started outside a folder with the catalogue, the program reads the installed data.
+    EnterDataDirectory(QCoreApplication::applicationDirPath());
 
     // The main window comes first; its start-up reads the catalogue and sets up quiz kind 1.
     auto mainWindow = std::make_unique<TfPetalix>();
