@@ -30,7 +30,8 @@ for f in bin/petalix bin/petalix-katalog \
   share/icons/hicolor/scalable/apps/de.petalix.Petalix.svg \
   share/icons/hicolor/16x16/apps/de.petalix.Petalix.png \
   share/icons/hicolor/256x256/apps/de.petalix.Petalix.png \
-  share/man/de/man1/petalix.1.gz share/man/de/man1/petalix-katalog.1.gz; do
+  share/man/de/man1/petalix.1.gz share/man/de/man1/petalix-katalog.1.gz \
+  share/man/man1/petalix.1.gz share/man/man1/petalix-katalog.1.gz; do
   [ -f "$prefix/$f" ] || fail "$f fehlt in der Installation"
 done
 pictures=$(find "$prefix/share/petalix/pics" -name '*.jpg' | wc -l)
