@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Petalix need.
 # Only missing packages are installed; the package index is refreshed once before that.
+# Further package names given as arguments are installed as well (tools/build-package.sh).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xdg-utils
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,3 +1,4 @@
+#include "data_dir.h"
 #include "program.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@ int main(int argc, char* argv[]) {
     if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+
+    // Started outside a folder with the catalogue, the program reads the installed data.
+    EnterDataDirectory(QCoreApplication::applicationDirPath());
 
     const Program program = CreateProgram();
     ShowMainWindow(program);

@@ -1,5 +1,6 @@
 #include "petalix.h"
 
+#include "data_dir.h"
 #include "errors.h"
 #include "reader.h"
 #include "ui_petalix.h"
@@ -99,7 +100,7 @@ QString CatalogueMessage(const std::string& file, int line, int column, const st
             .arg(QString::fromStdString(file), QDir::toNativeSeparators(QDir::currentPath()));
     if (!where.isEmpty())
         message += where + QStringLiteral("\n");
-    message += QString::fromStdString(reason) +
+    message += QString::fromStdString(reason) + DataDirectoriesNote() +
                QStringLiteral("\n\nOhne einen lesbaren Katalog kann kein Quiz gestartet werden.");
     return message;
 }

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the Debian package build/petalix_VERSION_ARCH.deb and checks it: the launcher with
+# desktop-file-validate, the AppStream data with appstreamcli, the package with lintian (any
+# error fails). Installs the tools it needs first.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+bash "$top/tools/setup.sh" appstream desktop-file-utils lintian dpkg-dev file
+bash "$top/tools/build.sh"
+
+desktop-file-validate "$top/packaging/de.petalix.Petalix.desktop"
+appstreamcli validate --no-net "$top/packaging/de.petalix.Petalix.metainfo.xml"
+
+cd "$top/build"
+rm -f petalix_*.deb
+cpack -G DEB
+package=$(ls petalix_*.deb)
+dpkg-deb --field "$package" Package Version Depends Recommends
+lintian --fail-on error "$package"
+echo "Paket: build/$package"

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots from the built program under a virtual X server (Xvfb):
+#   start.png         the main window after start-up
+#   six-pictures.png  a question of kind 2 with the six-picture window open
+#   colours.png       a question of kind 3 (blossom colours)
+# The program runs in data/ as tools/run-quiz.sh starts it; xdotool clicks the menu and the
+# question button. Questions are drawn at random, so every run shows other flowers.
+#
+#   bash tools/make-screenshots.sh [OUTPUT_DIR]      (default: docs/screenshots)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$top/docs/screenshots}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+bash "$top/tools/setup.sh" xvfb xdotool imagemagick
+bash "$top/tools/build.sh"
+
+tmp=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number itself and writes it to the given descriptor.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$tmp/display" ] && break
+  sleep 0.1
+done
+[ -s "$tmp/display" ] || { cat "$tmp/xvfb.log"; echo "Xvfb startet nicht" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$tmp/display")"
+# The empty screen is black; in the shots it becomes a plain desktop colour, and each shot is cut
+# to its windows with a margin of that colour.
+desktop='#6b7f95'
+
+# Layout values of the main window (logical pixels inside the window): the menu title "Quiz"
+# and the middle of the question button, which sits 27 pixels above the bottom edge.
+quiz_menu=(24 8)
+question_button_x=809
+question_button_from_bottom=27
+
+start_program() {
+  (cd "$top/data" && exec "$top/build/ui/petalix") >"$tmp/program.log" 2>&1 &
+  program_pid=$!
+  window=$(xdotool search --sync --onlyvisible --pid "$program_pid" --name '^Petalix$' | head -n1)
+  eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
+  sleep 1
+}
+
+stop_program() {
+  kill "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
+
+choose_kind() { # menu "Quiz", then the kind's entry by keyboard
+  click $((X + quiz_menu[0])) $((Y + quiz_menu[1]))
+  for _ in $(seq "$1"); do xdotool key Down; done
+  xdotool key Return
+  sleep 0.5
+}
+
+press_question_button() {
+  click $((X + question_button_x)) $((Y + HEIGHT - question_button_from_bottom))
+  sleep 1
+}
+
+shoot() { # the whole screen, cut to the windows on it
+  import -window root "$tmp/shot.png"
+  convert "$tmp/shot.png" -fill "$desktop" -draw "color 0,0 floodfill" -trim +repage \
+    -bordercolor "$desktop" -border 12 "$out/$1"
+  echo "Bildschirmfoto: $out/$1"
+}
+
+start_program
+shoot start.png
+stop_program
+
+start_program
+choose_kind 2
+press_question_button # "Start" asks the first question and opens the six-picture window
+shoot six-pictures.png
+stop_program
+
+start_program
+choose_kind 3
+press_question_button
+shoot colours.png
+stop_program
