@@ -55,6 +55,9 @@ void WindowSoakTest::memoryStaysFlat() {
     StartProgram([](const WorkDir& dir) { CopyShippedData(dir); });
     TfPetalix& w = *program_.main;
     QCOMPARE(w.Run().State().aFlowers.size(), 90u);
+    // Shown, so that every question is painted as well.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     WindowPlayer player(program_, 2026);
     long rss[kQuestions + 1] = {};
     player.onAnswered = [&](int answered) {
