@@ -241,6 +241,8 @@ int main(int argc, char* argv[]) {
         QDir().mkpath(folder);
     QFile::setPermissions(env.root + "/runtime",
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // A desktop session sets XDG_RUNTIME_DIR; without it Qt makes itself a runtime folder
+    // "runtime-<user>" in the temporary folder at start-up.
     const std::pair<const char*, QString> variables[] = {
         {"HOME", env.home},
         {"XDG_CONFIG_HOME", env.home + "/.config"},
