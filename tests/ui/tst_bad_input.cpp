@@ -414,6 +414,7 @@ void BadInputTest::nulByteInAName() {
 }
 
 void BadInputTest::badPicture_data() {
+    QTest::addColumn<int>("kind");         // 1: the colour picture, 3: the black-and-white one
     QTest::addColumn<QByteArray>("bytes"); // empty: no file
     QTest::addColumn<QString>("reason");   // empty: the picture loads
 
@@ -432,20 +433,27 @@ void BadInputTest::badPicture_data() {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
 
-    QTest::newRow("missing picture") << QByteArray() << "Die Datei wurde nicht gefunden.";
-    QTest::newRow("truncated JPEG, half") << jpeg.left(jpeg.size() / 2) << "";
+    QTest::newRow("missing picture") << 1 << QByteArray() << "Die Datei wurde nicht gefunden.";
+    QTest::newRow("missing black-and-white picture")
+        << 3 << QByteArray() << "Die Datei wurde nicht gefunden.";
+    QTest::newRow("truncated JPEG, half") << 1 << jpeg.left(jpeg.size() / 2) << "";
     QTest::newRow("truncated JPEG, inside the header")
-        << jpeg.left(200) << "Die Bilddaten sind fehlerhaft.";
-    QTest::newRow("random bytes as a JPEG") << random << "Das Dateiformat wird nicht unterstützt.";
-    QTest::newRow("a PNG named .jpg") << png << "";
+        << 1 << jpeg.left(200) << "Die Bilddaten sind fehlerhaft.";
+    QTest::newRow("random bytes as a JPEG")
+        << 1 << random << "Das Dateiformat wird nicht unterstützt.";
+    QTest::newRow("random bytes as a black-and-white JPEG")
+        << 3 << random << "Das Dateiformat wird nicht unterstützt.";
+    QTest::newRow("a PNG named .jpg") << 1 << png << "";
 }
 
-// Kind 1 over seven flowers, the colour picture of "Gänseblümchen" broken: the player sees the
-// message once, and the run ends without that flower. A picture that still decodes plays.
+// Kind 1 (colour pictures) or 3 (black-and-white pictures) over seven flowers, the picture of
+// "Gänseblümchen" broken: the player sees the message once, and the run ends without that flower.
+// A picture that still decodes plays.
 void BadInputTest::badPicture() {
+    QFETCH(int, kind);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    const QString file = Qt8(PictureFile("Gänseblümchen", kPicColor));
+    const QString file = Qt8(PictureFile("Gänseblümchen", kind == 3 ? kPicGray : kPicColor));
     StartProgram([&](const WorkDir& dir) {
         dir.WriteCatalogue(SevenFlowers());
         WritePictures(dir);
@@ -454,7 +462,7 @@ void BadInputTest::badPicture() {
             dir.WriteBytes(file, bytes);
     });
     QCOMPARE(TakeErrors(), QStringList{});
-    const int answered = PlayWholeRun(1, false);
+    const int answered = PlayWholeRun(kind, false);
     if (reason.isEmpty()) {
         QCOMPARE(answered, 7);
         QCOMPARE(TakeErrors(), QStringList{});
