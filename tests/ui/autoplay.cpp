@@ -1,0 +1,181 @@
+#include "autoplay.h"
+
+#include "support.h"
+
+#include "flowers.h"
+#include "names.h"
+#include "petalix.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMessageBox>
+#include <QTest>
+
+ModalResponder::ModalResponder(Act act) : act_(std::move(act)) {
+    qApp->installEventFilter(this);
+}
+
+ModalResponder::~ModalResponder() {
+    qApp->removeEventFilter(this);
+}
+
+bool ModalResponder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->isModal()) {
+            QPointer<QWidget> modal(widget);
+            QMetaObject::invokeMethod(
+                this,
+                [this, modal] {
+                    if (!modal || !modal->isVisible())
+                        return;
+                    ++count_;
+                    act_(modal);
+                    if (auto* dialog = qobject_cast<QDialog*>(modal.data());
+                        dialog && dialog->isVisible())
+                        dialog->reject();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+std::array<bool, 6> RightTicks(const TfPetalix& w) {
+    const QuizState& s = w.Run().State();
+    std::array<bool, 6> ticks{};
+    const TFlower& flower = s.aFlowers.at(size_t(s.iFlower));
+    for (size_t p = 0; p < 6; ++p) {
+        switch (s.iQuiz) {
+        case 2:
+            ticks[p] = s.aChoices[p] == s.iFlower;
+            break;
+        case 3:
+            ticks[p] = flower.Colors[p];
+            break;
+        case 4:
+            ticks[p] = s.aFlowers.at(size_t(s.aChoices[p])).Colors[size_t(s.iColor)];
+            break;
+        case 5:
+            ticks[p] = p < 4 && flower.Seasons[p];
+            break;
+        case 6:
+            ticks[p] = s.aFlowers.at(size_t(s.aChoices[p])).Seasons[size_t(s.iSeason)];
+            break;
+        }
+    }
+    return ticks;
+}
+
+QString RightName(const TfPetalix& w) {
+    const QuizState& s = w.Run().State();
+    const TFlower& flower = s.aFlowers.at(size_t(s.iFlower));
+    return QString::fromStdString(FlowerName(flower, s.iQuiz == 7 ? "sci" : s.sNameForm));
+}
+
+WindowPlayer::WindowPlayer(Program& program, std::uint32_t seed)
+    : program_(program), draws_(seed), responder_([this](QWidget* modal) { Respond(modal); }) {}
+
+QStringList WindowPlayer::TakeMessages() {
+    return std::exchange(messages_, {});
+}
+
+bool WindowPlayer::AnswerRightly() {
+    return draws_.Random(2) == 0;
+}
+
+void WindowPlayer::Count() {
+    ++answered_;
+    if (onAnswered)
+        onAnswered(answered_);
+}
+
+void WindowPlayer::Respond(QWidget* modal) {
+    if (auto* six = qobject_cast<TfFlowers*>(modal)) {
+        std::array<bool, 6> ticks = RightTicks(*program_.main);
+        if (!AnswerRightly())
+            for (bool& tick : ticks)
+                tick = draws_.Random(2) == 1;
+        for (size_t p = 0; p < 6; ++p)
+            S(*six).cbFlowers[p]->setChecked(ticks[p]);
+        QTest::mouseClick(S(*six).btAnswer, Qt::LeftButton);
+        Count();
+        return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        messages_ << box->windowTitle() + "|" + box->text();
+        box->accept();
+        return;
+    }
+    messages_ << "unexpected window " + modal->objectName();
+}
+
+void WindowPlayer::AnswerInMainWindow() {
+    TfPetalix& w = *program_.main;
+    const MainView v = V(w);
+    const bool right = AnswerRightly();
+    switch (w.Run().Kind().answer) {
+    case AnswerControl::Name: {
+        if (v.edName->isHidden()) {
+            const int entry = right ? v.cobNames->findText(RightName(w))
+                                    : draws_.Random(v.cobNames->count() + 1) - 1;
+            v.cobNames->setCurrentIndex(entry);
+        } else {
+            v.edName->setText(right ? RightName(w) : QStringLiteral("Unsinn"));
+        }
+        break;
+    }
+    case AnswerControl::Flowers:
+    case AnswerControl::Colors:
+    case AnswerControl::Seasons: {
+        std::array<bool, 6> ticks = RightTicks(w);
+        if (!right)
+            for (bool& tick : ticks)
+                tick = draws_.Random(2) == 1;
+        const auto kind = w.Run().Kind().answer;
+        for (size_t p = 0; p < 6; ++p) {
+            if (kind == AnswerControl::Flowers)
+                v.cbFlowers[p]->setChecked(ticks[p]);
+            else if (kind == AnswerControl::Colors)
+                v.cbColors[p]->setChecked(ticks[p]);
+            else if (p < 4)
+                v.cbSeasons[p]->setChecked(ticks[p]);
+        }
+        break;
+    }
+    }
+}
+
+void WindowPlayer::Step() {
+    TfPetalix& w = *program_.main;
+    const bool answering = w.Run().Phase() == RunPhase::Asking;
+    if (answering)
+        AnswerInMainWindow();
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    if (answering)
+        Count();
+    // What the program's event loop does between two clicks: posted events and deferred deletes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+int WindowPlayer::PlayRun(int kind, bool nameList, bool pictures, int maxSteps) {
+    TfPetalix& w = *program_.main;
+    w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind))->trigger();
+    if (!V(w).cbList->isHidden())
+        V(w).cbList->setChecked(nameList);
+    if (!V(w).cbPicture->isHidden())
+        V(w).cbPicture->setChecked(pictures);
+    const int before = answered_;
+    for (int step = 0; step < maxSteps; ++step) {
+        const RunPhase phase = w.Run().Phase();
+        if (phase == RunPhase::Over)
+            return answered_ - before;
+        Step();
+        // A refused start leaves the run where it was.
+        if (phase == RunPhase::Ready && w.Run().Phase() == RunPhase::Ready)
+            return 0;
+    }
+    return -1;
+}

@@ -1,0 +1,673 @@
+// Bad input of every kind the program meets: a catalogue that is missing, unreadable, empty or
+// damaged, pictures and icons that are missing or broken, a missing help page, bad numbers of
+// questions and lists too small for a kind. Each case checks the German message the player sees,
+// word for word, and that the program is still usable afterwards: a kind can be chosen and played
+// where the data allows, and nothing can be started where it does not.
+
+#include "autoplay.h"
+#include "support.h"
+
+#include "names.h"
+#include "petalix.h"
+#include "reader.h"
+
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+QString Qt8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// How the catalogue of a case is put in place.
+enum class Setup {
+    Bytes,        // the row's bytes as Blumen.txt
+    Missing,      // no Blumen.txt
+    Directory,    // a directory named Blumen.txt
+    NoPermission, // the row's bytes, with all permissions taken away
+    ReadError,    // a file whose reading fails (a link to this process's memory at address 0)
+};
+
+// The message of a catalogue that cannot be read, as the error dialog shows it.
+QString CatalogueMessage(const QString& where, const QString& reason) {
+    return "Der Blumenkatalog kann nicht gelesen werden.\n\nDatei: Blumen.txt\nVerzeichnis: " +
+           QDir::toNativeSeparators(QDir::currentPath()) + "\n" +
+           (where.isEmpty() ? QString() : where + "\n") + reason +
+           "\n\nOhne einen lesbaren Katalog kann kein Quiz gestartet werden.";
+}
+
+// The catalogue file as the refusals name it.
+QString CatalogueFile() {
+    return QDir::toNativeSeparators(QDir::current().absoluteFilePath("Blumen.txt"));
+}
+
+QByteArray Lines(const QStringList& lines, const char* end = "\n") {
+    return (lines.join(QString::fromLatin1(end)) + QString::fromLatin1(end)).toUtf8();
+}
+
+// A flower with every attribute, in the given lists.
+FixtureFlower Full(const QString& name, const QString& lists = "123") {
+    FixtureFlower f;
+    f.name = name;
+    f.lists = lists;
+    f.colors = "WG";
+    f.period1 = "0408";
+    f.sciName = "Flora " + name.section(' ', -1);
+    f.altNames = "Anderer Name " + name.section(' ', -1);
+    return f;
+}
+
+// Colour and gray pictures for every flower of the catalogue in the working directory (flowers
+// whose name cannot be a file name are left out), the title pictures and both icons.
+void WritePictures(const WorkDir& dir, int onlyFirst = -1) {
+    dir.WritePicture(QStringLiteral("pics/Blumen.jpg"), kTitleColor);
+    dir.WritePicture(QStringLiteral("pics/Blumen2.jpg"), kTitleGray);
+    dir.WritePicture("correct.png", QColor(0, 160, 0));
+    dir.WritePicture("false.png", QColor(200, 0, 0));
+    TFlowers flowers;
+    ReadFlowersFrom((dir.Path() + "/Blumen.txt").toStdString(), flowers);
+    for (size_t i = 0; i < flowers.size(); ++i) {
+        if (onlyFirst >= 0 && int(i) >= onlyFirst)
+            break;
+        if (flowers[i].Name.find('\0') != std::string::npos)
+            continue;
+        dir.WritePicture(Qt8(PictureFile(flowers[i].Name, kPicColor)),
+                         QColor::fromHsv(int(i) * 37 % 360, 200, 230));
+        dir.WritePicture(Qt8(PictureFile(flowers[i].Name, kPicGray)), QColor(90, 90, 90));
+    }
+}
+
+// Seven flowers, all in every list.
+QStringList SevenFlowers() {
+    QStringList lines = SmallCatalogue();
+    for (const char* name :
+         {"Gemeine Blume D", "Gemeine Blume E", "Gemeine Blume F", "Gemeine Blume G"})
+        lines << CatalogueLine(Full(name));
+    return lines;
+}
+
+QStringList Entries(const QComboBox* list) {
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    return entries;
+}
+
+const QString kRunOver = QStringLiteral("Petalix|Alle Fragen gestellt. Ende des Quizes.");
+
+} // namespace
+
+// Receives the documents the program asks the desktop to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
+
+class BadInputTest : public UiFixture {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void unreadableCatalogue_data();
+    void unreadableCatalogue();
+    void catalogueWithoutUsableFlowers_data();
+    void catalogueWithoutUsableFlowers();
+    void oddCatalogueStillPlays_data();
+    void oddCatalogueStillPlays();
+    void tenThousandRecords();
+    void nulByteInAName();
+    void badPicture_data();
+    void badPicture();
+    void missingIcon_data();
+    void missingIcon();
+    void missingHelpPage();
+    void badNumberOfQuestions_data();
+    void badNumberOfQuestions();
+    void listTooSmallForKind_data();
+    void listTooSmallForKind();
+
+private:
+    // Plays a whole run of `kind` and checks that it ends with the closing message; returns the
+    // questions answered.
+    int PlayWholeRun(int kind, bool nameList = true, bool pictures = true);
+};
+
+void BadInputTest::cleanup() {
+    FinishProgram();
+}
+
+int BadInputTest::PlayWholeRun(int kind, bool nameList, bool pictures) {
+    WindowPlayer player(program_, 1234u + unsigned(kind));
+    const int answered = player.PlayRun(kind, nameList, pictures);
+    const QStringList messages = player.TakeMessages();
+    if (answered <= 0 || messages != QStringList{kRunOver})
+        qWarning("kind %d: %d answered, messages: %s", kind, answered,
+                 qPrintable(messages.join(" / ")));
+    return messages == QStringList{kRunOver} ? answered : -1;
+}
+
+void BadInputTest::unreadableCatalogue_data() {
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("where");  // line and column as the message names them
+    QTest::addColumn<QString>("reason"); // empty: a read error, whose text the system gives
+
+    const QStringList small = SmallCatalogue();
+    QStringList badMonth = small;
+    badMonth[1] = CatalogueLine({.name = "Gänseblümchen", .period1 = "--03"});
+    QStringList letterMonth = small;
+    letterMonth[2] = CatalogueLine({.name = "Königskerze", .period1 = "0608", .period2 = "Ma10"});
+    QStringList cut = small;
+    cut[1] = cut[1].left(67); // ends after the first month of the period "0311"
+    QByteArray latin1Month = Lines(small);
+    latin1Month.replace("0311", "\xFF"
+                                "311");
+
+    QTest::newRow("no catalogue") << Setup::Missing << QByteArray() << ""
+                                  << "Die Datei wurde nicht gefunden.";
+    QTest::newRow("a directory in its place") << Setup::Directory << QByteArray() << ""
+                                              << "Das ist ein Verzeichnis, keine Datei.";
+    QTest::newRow("no permission to read") << Setup::NoPermission << Lines(small) << ""
+                                           << "Keine Berechtigung, die Datei zu lesen.";
+    QTest::newRow("reading fails") << Setup::ReadError << QByteArray() << "Zeile 1"
+                                   << "";
+    QTest::newRow("a month that is no number")
+        << Setup::Bytes << Lines(badMonth) << "Zeile 2, Spalte 66"
+        << "Monat „--“ ist keine Zahl.";
+    QTest::newRow("letters in the second period")
+        << Setup::Bytes << Lines(letterMonth) << "Zeile 3, Spalte 71"
+        << "Monat „Ma“ ist keine Zahl.";
+    // The column counts the line as it stands, leading blanks included.
+    QTest::newRow("bad month in an indented line")
+        << Setup::Bytes << QByteArray("\n") + Lines({small[0], "  " + badMonth[1]})
+        << "Zeile 3, Spalte 68"
+        << "Monat „--“ ist keine Zahl.";
+    QTest::newRow("a line cut inside a period")
+        << Setup::Bytes << Lines(cut) << "Zeile 2, Spalte 68"
+        << "Monatsangabe fehlt, die Zeile endet vorher.";
+    QTest::newRow("malformed UTF-8 in a month")
+        << Setup::Bytes << latin1Month << "Zeile 2, Spalte 66"
+        << "Monat „\uFFFD3“ ist keine Zahl.";
+    QTest::newRow("CR-only line ends, bad month in line 2")
+        << Setup::Bytes << Lines(badMonth, "\r") << "Zeile 2, Spalte 66"
+        << "Monat „--“ ist keine Zahl.";
+}
+
+// The start-up reports the catalogue once, with file, folder, line and column; then nothing can
+// be started, while help, information and leaving still work. Once the file is put right, the
+// next start of the program plays.
+void BadInputTest::unreadableCatalogue() {
+    QFETCH(Setup, setup);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, where);
+    QFETCH(QString, reason);
+    if (setup == Setup::ReadError && !QFile::exists("/proc/self/mem"))
+        QSKIP("no /proc/self/mem on this system");
+    StartProgram([&](const WorkDir& dir) {
+        dir.WriteStandardData();
+        QFile::remove(dir.Path() + "/Blumen.txt");
+        const QString file = dir.Path() + "/Blumen.txt";
+        switch (setup) {
+        case Setup::Bytes:
+            dir.WriteBytes("Blumen.txt", bytes);
+            break;
+        case Setup::Missing:
+            break;
+        case Setup::Directory:
+            QDir().mkpath(file);
+            break;
+        case Setup::NoPermission:
+            dir.WriteBytes("Blumen.txt", bytes);
+            QFile::setPermissions(file, {});
+            break;
+        case Setup::ReadError:
+            QFile::link("/proc/self/mem", file);
+            break;
+        }
+    });
+    if (setup == Setup::NoPermission && ::access("Blumen.txt", R_OK) == 0) {
+        // Root reads whatever the permissions say.
+        TakeErrors();
+        QSKIP("permissions do not stop this user from reading (running as root)");
+    }
+    if (reason.isEmpty())
+        reason = QStringLiteral("Lesefehler (%1).").arg(QString::fromLocal8Bit(std::strerror(EIO)));
+
+    TfPetalix& w = *program_.main;
+    QCOMPARE(TakeErrors(), QStringList{CatalogueMessage(where, reason)});
+    QCOMPARE(V(w).edQuestion->text(), "Der Blumenkatalog „Blumen.txt“ fehlt oder ist fehlerhaft.");
+    QVERIFY(!V(w).btQuestion->isEnabled());
+    for (QAction* kind : {V(w).mQuiz1, V(w).mQuiz2, V(w).mQuiz3, V(w).mQuiz4, V(w).mQuiz5,
+                          V(w).mQuiz6, V(w).mQuiz7, V(w).mQuiz8})
+        QVERIFY(!kind->isEnabled());
+    QVERIFY(!V(w).mOptions->menuAction()->isEnabled());
+
+    // Help and information still answer; the window takes clicks and closes.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    {
+        WindowPlayer player(program_, 1);
+        V(w).mHelpAbout->trigger();
+        QCOMPARE(player.TakeMessages().size(), 1);
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+        QCOMPARE(player.TakeMessages(), QStringList{});
+    }
+    QCOMPARE(TakeErrors(), QStringList{});
+    V(w).mQuizExit->trigger();
+    QVERIFY(!w.isVisible());
+
+    // Put right, the catalogue plays at the next start.
+    program_ = {};
+    QFile::setPermissions("Blumen.txt", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (QFileInfo("Blumen.txt").isDir())
+        QDir("Blumen.txt").removeRecursively();
+    QFile::remove("Blumen.txt");
+    dir_->WriteCatalogue(SmallCatalogue());
+    WritePictures(*dir_);
+    RestartProgram();
+    QCOMPARE(TakeErrors(), QStringList{});
+    QCOMPARE(PlayWholeRun(1), 3);
+}
+
+void BadInputTest::catalogueWithoutUsableFlowers_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("refusal"); // after the catalogue file's name
+
+    const QString noFlower = "“ enthält keine Blume.\nOhne Blumen kann kein Quiz gestartet werden; "
+                             "bitte den Katalog prüfen.";
+    QTest::newRow("empty") << QByteArray() << noFlower;
+    QTest::newRow("only blank lines") << QByteArray("\n   \n\t\n\r\n \xC2\xA0 \n\n") << noFlower;
+    QTest::newRow("no flower in any list")
+        << Lines({CatalogueLine(Full("Gemeine Blume A", "   ")),
+                  CatalogueLine(Full("Gemeine Blume B", "4  "))})
+        << "“ enthält keine Blume, die in einer der drei Blumenlisten steht (Spalten 31 bis "
+           "33).\nOhne solche Blumen kann kein Quiz gestartet werden; bitte den Katalog prüfen.";
+}
+
+// The catalogue reads without a message, but no run can start: every kind says why, and stays
+// ready to start; the options can still be changed.
+void BadInputTest::catalogueWithoutUsableFlowers() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, refusal);
+    StartProgram([&](const WorkDir& dir) {
+        dir.WriteStandardData();
+        dir.WriteBytes("Blumen.txt", bytes);
+    });
+    TfPetalix& w = *program_.main;
+    QCOMPARE(TakeErrors(), QStringList{});
+    WindowPlayer player(program_, 2);
+    for (int kind = 1; kind <= 8; ++kind) {
+        QCOMPARE(player.PlayRun(kind), 0);
+        QCOMPARE(player.TakeMessages(),
+                 QStringList{"Petalix|Der Blumenkatalog „" + CatalogueFile() + refusal});
+        QCOMPARE(V(w).btQuestion->text(), "Start");
+        QVERIFY(V(w).btQuestion->isEnabled());
+        QVERIFY(V(w).mOptions->menuAction()->isEnabled());
+    }
+    V(w).mOptionsFlowersAll->trigger();
+    QCOMPARE(player.PlayRun(3), 0);
+    QCOMPARE(player.TakeMessages().size(), 1);
+}
+
+void BadInputTest::oddCatalogueStillPlays_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names"); // the name list of kind 1 in the long form
+
+    // "Gänseblümchen" saved with a Latin-1 ü: the byte reads as U+FFFD, the rest stays.
+    QByteArray latin1 = Lines(SevenFlowers());
+    latin1.replace("Gänseblümchen", "Gänsebl\xFCmchen");
+    QTest::newRow("malformed UTF-8 in a name")
+        << latin1 << QStringList{"Echte Kamille",           "Gemeine Blume D", "Gemeine Blume E",
+                                 "Gemeine Blume F",         "Gemeine Blume G", "Gänsebl\uFFFDmchen",
+                                 "Kleinblütige Königskerze"};
+    QTest::newRow("CR-only line ends")
+        << Lines(SevenFlowers(), "\r")
+        << QStringList{"Echte Kamille",           "Gemeine Blume D", "Gemeine Blume E",
+                       "Gemeine Blume F",         "Gemeine Blume G", "Gänseblümchen",
+                       "Kleinblütige Königskerze"};
+}
+
+// The catalogue reads without a message; every kind plays a whole run.
+void BadInputTest::oddCatalogueStillPlays() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
+    StartProgram([&](const WorkDir& dir) {
+        dir.WriteBytes("Blumen.txt", bytes);
+        WritePictures(dir);
+    });
+    TfPetalix& w = *program_.main;
+    QCOMPARE(TakeErrors(), QStringList{});
+    QCOMPARE(w.Run().State().aFlowers.size(), 7u);
+    V(w).mOptionsNamesSimple->trigger();
+    V(w).mOptionsNamesShort->trigger();
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(w.Run().State().sNameForm, "long");
+    QCOMPARE(Entries(V(w).cobNames), names);
+    // Two of the seven flowers have no alternative name for kind 8.
+    for (int kind = 1; kind <= 8; ++kind)
+        QCOMPARE(PlayWholeRun(kind), kind == 8 ? 5 : 7);
+}
+
+// 10 000 records: the first 20 in every list, the rest in the list of all flowers only. Runs draw
+// from all of them.
+void BadInputTest::tenThousandRecords() {
+    StartProgram([](const WorkDir& dir) {
+        QStringList lines;
+        for (int i = 0; i < 10000; ++i)
+            lines << CatalogueLine(
+                Full(QStringLiteral("Blume Nummer %1").arg(i, 5, 10, QChar(u'0')),
+                     i < 20 ? "123" : "  3"));
+        dir.WriteCatalogue(lines);
+        WritePictures(dir, 20);
+    });
+    TfPetalix& w = *program_.main;
+    QCOMPARE(TakeErrors(), QStringList{});
+    QCOMPARE(w.Run().State().aFlowers.size(), 10000u);
+    QCOMPARE(PlayWholeRun(1), 20);
+    QCOMPARE(PlayWholeRun(2), 20);
+    V(w).mOptionsFlowersAll->trigger();
+    // Without pictures, so that the flowers without picture files can be asked.
+    for (int kind : {4, 5, 6, 7, 8})
+        QCOMPARE(PlayWholeRun(kind, false, false), 20);
+    // The last run asked flowers beyond the first 20.
+    const std::vector<bool>& asked = w.Run().State().aAsked;
+    QVERIFY(std::count(asked.begin() + 20, asked.end(), true) > 0);
+}
+
+// A name holding a NUL byte: no crash, the picture is reported, the run goes on to its end.
+// (The message is cut at the NUL today; it is to show the whole name.)
+void BadInputTest::nulByteInAName() {
+    StartProgram([](const WorkDir& dir) {
+        QStringList lines = SmallCatalogue();
+        lines << CatalogueLine({.name = QStringLiteral("Klatsch") + QChar(0) + "mohn",
+                                .colors = "R",
+                                .sciName = "Papaver rhoeas"});
+        dir.WriteCatalogue(lines);
+        WritePictures(dir);
+    });
+    TfPetalix& w = *program_.main;
+    QCOMPARE(TakeErrors(), QStringList{});
+    QCOMPARE(w.Run().State().aFlowers.size(), 4u);
+    QCOMPARE(w.Run().State().aFlowers[3].Name, std::string("Klatsch\0mohn", 12));
+    QCOMPARE(PlayWholeRun(1), 3);
+    const QStringList errors = TakeErrors();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].startsWith("Bild „./pics/Klatsch"), qPrintable(errors[0]));
+    QCOMPARE(PlayWholeRun(5, true, false), 4);
+}
+
+void BadInputTest::badPicture_data() {
+    QTest::addColumn<int>("kind");         // 1: the colour picture, 3: the black-and-white one
+    QTest::addColumn<QByteArray>("bytes"); // empty: no file
+    QTest::addColumn<QString>("reason");   // empty: the picture loads
+
+    QFile shipped(QStringLiteral(PETALIX_DATA_DIR) + "/pics/Gaensebluemchen.jpg");
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = shipped.readAll();
+    QByteArray random(4096, '\0');
+    TwisterRandom draws(7);
+    for (char& byte : random)
+        byte = char(draws.Random(256));
+    random[0] = 'x'; // no picture format's signature
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(QColor(20, 200, 20));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+
+    QTest::newRow("missing picture") << 1 << QByteArray() << "Die Datei wurde nicht gefunden.";
+    QTest::newRow("missing black-and-white picture")
+        << 3 << QByteArray() << "Die Datei wurde nicht gefunden.";
+    QTest::newRow("truncated JPEG, half") << 1 << jpeg.left(jpeg.size() / 2) << "";
+    QTest::newRow("truncated JPEG, inside the header")
+        << 1 << jpeg.left(200) << "Die Bilddaten sind fehlerhaft.";
+    QTest::newRow("random bytes as a JPEG")
+        << 1 << random << "Das Dateiformat wird nicht unterstützt.";
+    QTest::newRow("random bytes as a black-and-white JPEG")
+        << 3 << random << "Das Dateiformat wird nicht unterstützt.";
+    QTest::newRow("a PNG named .jpg") << 1 << png << "";
+}
+
+// Kind 1 (colour pictures) or 3 (black-and-white pictures) over seven flowers, the picture of
+// "Gänseblümchen" broken: the player sees the message once, and the run ends without that flower.
+// A picture that still decodes plays.
+void BadInputTest::badPicture() {
+    QFETCH(int, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString file = Qt8(PictureFile("Gänseblümchen", kind == 3 ? kPicGray : kPicColor));
+    StartProgram([&](const WorkDir& dir) {
+        dir.WriteCatalogue(SevenFlowers());
+        WritePictures(dir);
+        QFile::remove(dir.Path() + "/" + file);
+        if (!bytes.isEmpty())
+            dir.WriteBytes(file, bytes);
+    });
+    QCOMPARE(TakeErrors(), QStringList{});
+    const int answered = PlayWholeRun(kind, false);
+    if (reason.isEmpty()) {
+        QCOMPARE(answered, 7);
+        QCOMPARE(TakeErrors(), QStringList{});
+    } else {
+        QCOMPARE(answered, 6);
+        QCOMPARE(TakeErrors(),
+                 QStringList{"Bild „" + file + "“ kann nicht geladen werden.\n" + reason});
+    }
+    // Kind 5 shows no pictures when they are not wanted: all seven flowers play.
+    QCOMPARE(PlayWholeRun(5, true, false), 7);
+    QCOMPARE(TakeErrors(), QStringList{});
+}
+
+void BadInputTest::missingIcon_data() {
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("correct.png") << "correct.png";
+    QTest::newRow("false.png") << "false.png";
+}
+
+// Every answer whose mark is missing reports the icon; the answers still count and the run ends.
+void BadInputTest::missingIcon() {
+    QFETCH(QString, icon);
+    StartProgram([&](const WorkDir& dir) {
+        dir.WriteCatalogue(SevenFlowers());
+        WritePictures(dir);
+        QFile::remove(dir.Path() + "/" + icon);
+    });
+    TfPetalix& w = *program_.main;
+    QCOMPARE(PlayWholeRun(3), 7);
+    const int right = w.Run().State().iCorrect;
+    const int marked = icon == "correct.png" ? right : 7 - right;
+    QVERIFY(marked > 0);
+    const QString message =
+        "Bild „" + icon + "“ kann nicht geladen werden.\nDie Datei wurde nicht gefunden.";
+    QCOMPARE(TakeErrors(), QStringList(marked, message));
+    QCOMPARE(V(w).sgEval->item(0, 1)->text(), "    7");
+    QCOMPARE(V(w).sgEval->item(1, 1)->text(), QString::number(right).rightJustified(5));
+}
+
+// The help page is handed to the desktop whether it exists or not; the program says nothing and
+// plays on.
+void BadInputTest::missingHelpPage() {
+    StartProgram([](const WorkDir& dir) {
+        dir.WriteCatalogue(SevenFlowers());
+        WritePictures(dir);
+    });
+    QVERIFY(!QFile::exists("help.html"));
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    V(*program_.main).mHelpHelp->trigger();
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(recorder.urls,
+             QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath("help.html"))});
+    QCOMPARE(TakeErrors(), QStringList{});
+    QCOMPARE(PlayWholeRun(1), 7);
+}
+
+void BadInputTest::badNumberOfQuestions_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("message"); // empty: none
+
+    const QString notANumber = "“ ist keine ganze Zahl. Bitte die Anzahl der Fragen in Ziffern "
+                               "eingeben. Es bleibt bei 20 Fragen.";
+    const QString tooSmall = " ist als Anzahl der Fragen nicht möglich. Es bleibt bei 20 Fragen.";
+    const QString outOfRange = "“ liegt außerhalb des zulässigen Bereichs (1 bis 2147483647). Es "
+                               "bleibt bei 20 Fragen.";
+    QTest::newRow("empty text") << ""
+                                << "";
+    QTest::newRow("letters") << "zehn"
+                             << "„zehn" + notANumber;
+    QTest::newRow("0") << "0"
+                       << "Ein Quiz braucht mindestens eine Frage; 0" + tooSmall;
+    QTest::newRow("-5") << "-5"
+                        << "Ein Quiz braucht mindestens eine Frage; -5" + tooSmall;
+    QTest::newRow("−5 (minus sign U+2212)") << "−5"
+                                            << "„−5" + notANumber;
+    QTest::newRow("2147483648") << "2147483648"
+                                << "Die Zahl „2147483648" + outOfRange;
+    QTest::newRow("99999999999") << "99999999999"
+                                 << "Die Zahl „99999999999" + outOfRange;
+}
+
+// "Quizfragen ..." with bad text: the message, the number stays 20, and a good number entered
+// afterwards rules the next run.
+void BadInputTest::badNumberOfQuestions() {
+    QFETCH(QString, input);
+    QFETCH(QString, message);
+    StartProgram([](const WorkDir& dir) {
+        dir.WriteCatalogue(SevenFlowers());
+        WritePictures(dir);
+    });
+    TfPetalix& w = *program_.main;
+    auto enter = [&](const QString& text) {
+        int dialogs = 0;
+        ModalResponder responder([&](QWidget* modal) {
+            auto* box = qobject_cast<QInputDialog*>(modal);
+            QVERIFY(box);
+            ++dialogs;
+            box->setTextValue(text);
+            box->accept();
+        });
+        V(w).mOptionsQuestions->trigger();
+        QCOMPARE(dialogs, 1);
+    };
+    enter(input);
+    QCOMPARE(TakeErrors(), message.isEmpty() ? QStringList{} : QStringList{message});
+    QCOMPARE(w.Run().State().iQuestionsWanted, 20);
+    QCOMPARE(PlayWholeRun(1), 7);
+
+    enter("3");
+    QCOMPARE(TakeErrors(), QStringList{});
+    QCOMPARE(PlayWholeRun(2), 3);
+}
+
+void BadInputTest::listTooSmallForKind_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("refusal");
+
+    const char* titles[] = {"Blumen-Bilder (Name)",          "Blumen-Bilder (Auswahl)",
+                            "Blütenfarben (Farbe)",          "Blütenfarben (Blumen)",
+                            "Blütezeit (Jahreszeit)",        "Blütezeit (Blumen)",
+                            "Systematik (wissenschaftlich)", "Systematik (Alternativnamen)"};
+    const char* lists[] = {"20 Blumen", "50 Blumen", "Alle Blumen (90)"};
+    for (int list = 0; list < 3; ++list) {
+        for (int kind = 1; kind <= 8; ++kind) {
+            const QString title = QString::fromUtf8(titles[kind - 1]);
+            const QString caption = QString::fromUtf8(lists[list]);
+            const QString refusal =
+                kind == 2 || kind == 4 || kind == 6
+                    ? "Für das Quiz „" + title +
+                          "“ braucht es 6 Blumen zur Auswahl, die Blumenliste „" + caption +
+                          "“ bietet nur 5.\nBitte eine andere Blumenliste oder Quizart wählen."
+                    : "In der Blumenliste „" + caption +
+                          "“ gibt es keine Blume, die sich für das Quiz „" + title +
+                          "“ eignet.\nBitte eine andere Blumenliste oder Quizart wählen.";
+            QTest::addRow("kind %d, list %s", kind, lists[list]) << kind << list << refusal;
+        }
+    }
+}
+
+// The list's own flowers lack what the kind needs (or are too few to choose six from); eight
+// flowers of the other lists carry every kind. The start in the list is refused and changes
+// nothing; the same kind then plays in another list.
+void BadInputTest::listTooSmallForKind() {
+    QFETCH(int, kind);
+    QFETCH(int, list);
+    QFETCH(QString, refusal);
+    StartProgram([&](const WorkDir& dir) {
+        QString others = "123";
+        others[list] = u' ';
+        QString only = "   ";
+        only[list] = QChar(u'1' + list);
+        QStringList lines;
+        for (int i = 0; i < 8; ++i)
+            lines << CatalogueLine(Full(QStringLiteral("Gute Blume %1").arg(i), others));
+        for (int i = 0; i < 8; ++i) {
+            FixtureFlower f = Full(QStringLiteral("Listenblume %1").arg(i), only);
+            const bool lacking = i >= 5; // the first five have everything
+            switch (kind) {
+            case 1:
+                continue; // the list holds no flower at all
+            case 2:
+                if (lacking)
+                    continue;
+                break;
+            case 3:
+            case 4:
+                if (lacking || kind == 3)
+                    f.colors = "-";
+                break;
+            case 5:
+            case 6:
+                if (lacking || kind == 5)
+                    f.period1 = "";
+                break;
+            case 7:
+                f.sciName = i % 2 == 0 ? "Rosa × hybrida" : "Taraxacum sect. Ruderalia";
+                break;
+            case 8:
+                f.altNames = "";
+                break;
+            }
+            lines << CatalogueLine(f);
+        }
+        dir.WriteCatalogue(lines);
+        WritePictures(dir);
+    });
+    TfPetalix& w = *program_.main;
+    QCOMPARE(TakeErrors(), QStringList{});
+    QAction* lists[] = {V(w).mOptionsFlowers20, V(w).mOptionsFlowers50, V(w).mOptionsFlowersAll};
+    {
+        WindowPlayer player(program_, 3);
+        lists[list]->trigger();
+        QCOMPARE(player.PlayRun(kind), 0);
+        QCOMPARE(player.TakeMessages(), QStringList{"Petalix|" + refusal});
+    }
+    QCOMPARE(V(w).btQuestion->text(), "Start");
+    QVERIFY(V(w).btQuestion->isEnabled());
+    QVERIFY(V(w).mOptions->menuAction()->isEnabled());
+    QCOMPARE(w.Run().Phase(), RunPhase::Ready);
+
+    lists[(list + 1) % 3]->trigger();
+    QCOMPARE(PlayWholeRun(kind), 8);
+}
+
+QTEST_MAIN(BadInputTest)
+#include "tst_bad_input.moc"
