@@ -2,6 +2,7 @@
 
 #include "kinds.h"
 #include "random.h"
+#include "review.h"
 #include "scoring.h"
 #include "state.h"
 
@@ -59,6 +60,8 @@ struct Verdict {
     bool right = false;
     std::array<std::string, 4> grid; // questions, right, wrong, success rate
     bool runOver = false;
+    std::string rightAnswer;          // the right answer, as a player reads it
+    std::array<bool, 6> rightTicks{}; // the boxes that answer the question rightly
 };
 
 class QuizRun {
@@ -100,6 +103,9 @@ public:
     // counter as it now stands.
     std::string AbandonQuestion();
 
+    // Every question judged in the run so far (since the last start), with the answers.
+    const RunReview& Review() const { return review_; }
+
     // The counter "Frage n/total." as it stands.
     std::string Counter() const;
 
@@ -112,4 +118,5 @@ private:
     RunPhase phase_ = RunPhase::Ready;
     RunOptions options_;
     std::string catalogueFile_ = "Blumen.txt";
+    RunReview review_;
 };

@@ -22,6 +22,7 @@ TfFlowers::TfFlowers(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     move(386, 277);
     connect(ui->btAnswer, &QPushButton::clicked, this, &TfFlowers::btAnswerClick);
     FormCreate();
+    SetUpKeys();
 
     for (QCheckBox* box : cbFlowers) {
         QFont boxFont = box->font();

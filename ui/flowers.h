@@ -49,6 +49,7 @@ protected:
 
 private:
     void FormCreate();
+    void SetUpKeys(); // flowers_keys.cpp
 
     std::unique_ptr<Ui::TfFlowers> ui;
     std::array<QLabel*, 6> imFlowers{};

@@ -110,6 +110,8 @@ TfPetalix::TfPetalix(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     ui->setupUi(this);
     SetUpControls();
     ConnectHandlers();
+    SetUpSolution();
+    SetUpKeyboard();
     FormCreate();
 }
 
@@ -200,6 +202,7 @@ void TfPetalix::ConnectHandlers() {
         {ui->mOptionsNamesShort, &TfPetalix::mOptionsNamesShortClick},
         {ui->mOptionsNamesSimple, &TfPetalix::mOptionsNamesSimpleClick},
         {ui->mOptionsGray, &TfPetalix::mOptionsGrayClick},
+        {ui->mOptionsSolution, &TfPetalix::mOptionsSolutionClick},
         {ui->mHelpHelp, &TfPetalix::mHelpHelpClick},
         {ui->mHelpAbout, &TfPetalix::mHelpAboutClick},
     };
@@ -295,6 +298,8 @@ void TfPetalix::FitQuestionText() {
 }
 
 bool TfPetalix::eventFilter(QObject* watched, QEvent* event) {
+    if (KeyboardFilter(watched, event))
+        return true;
     // A caption changed in the visible window: Qt asks the controls' parent to lay them out anew.
     if (watched == ui->centralwidget && event->type() == QEvent::LayoutRequest)
         FitCaptions();

@@ -75,6 +75,7 @@ bool TfPetalix::StartOfRun() {
 
 void TfPetalix::AskNextQuestion() {
     const Question question = run_.NextQuestion();
+    ClearSolution();
     ui->laQuestion->setText(Qt8(question.counter));
     try {
         ShowQuestion(question);
@@ -139,6 +140,7 @@ void TfPetalix::FillNameList(const std::vector<std::string>& names) {
     ui->cobNames->addItems(entries);
     // Adding entries selects the first one; the player must choose for himself.
     ui->cobNames->setCurrentIndex(-1);
+    FitNameListPopup();
 }
 
 // The six places of a question: pictures in the six-picture window (when it is used), captions,
