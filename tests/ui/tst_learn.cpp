@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
 
@@ -45,7 +46,7 @@ QStringList LearnCatalogue() {
         f.simpleName = i == 0 ? QStringLiteral("Kamille") : QStringLiteral("Blume %1").arg(letter);
         f.colors = kColors[i];
         f.period1 = kPeriods[i];
-        f.sciName = i < 2 ? QStringLiteral("Floraxanthemum longissimum%1").arg(letter)
+        f.sciName = i < 2 ? QStringLiteral("Mammuthum wundermammutissima%1").arg(letter)
                           : QStringLiteral("Flora %1").arg(letter);
         f.altNames = QStringLiteral("Anderer Name %1").arg(letter);
         lines << CatalogueLine(f);
@@ -218,6 +219,8 @@ private slots:
     void nameListPopupShowsLongEntriesWhole();
     void tabReachesTheNameListAndTheOptions();
     void sixPictureWindowByKeysAndPictureClicks();
+    void f10OpensTheFirstMenu();
+    void returnInTheNameFieldGivesTheButtonsStep();
     void wholeRunsByKeyboard();
 
 private:
@@ -536,6 +539,10 @@ void LearnTest::nameListPopupShowsLongEntriesWhole() {
     QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
     QComboBox* list = V(w).cobNames;
     QCOMPARE(list->width(), 248);
+    // Some styles widen a popup by themselves; the program must not rely on it.
+    std::unique_ptr<QStyle> plain(QStyleFactory::create("Windows"));
+    QVERIFY(plain);
+    list->setStyle(plain.get());
     list->showPopup();
     QAbstractItemView* view = list->view();
     QTRY_VERIFY(view->isVisible());
@@ -549,6 +556,7 @@ void LearnTest::nameListPopupShowsLongEntriesWhole() {
     QVERIFY(view->width() > 248);
     list->hidePopup();
     QCOMPARE(list->width(), 248);
+    list->setStyle(nullptr);
     w.hide();
 }
 
@@ -598,6 +606,40 @@ void LearnTest::sixPictureWindowByKeysAndPictureClicks() {
     QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
     QCOMPARE(ticks, (std::array<bool, 6>{false, true, true, false, false, false}));
     QCOMPARE(V(w).btQuestion->text(), "Frage");
+}
+
+void LearnTest::f10OpensTheFirstMenu() {
+    TfPetalix& w = *w_;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.focusWidget(), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), V(w).mQuiz);
+    // Right moves on to the next menu, Escape twice leaves the menus.
+    QTest::keyClick(V(w).mQuiz, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), V(w).mOptions);
+    QTest::keyClick(V(w).mOptions, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(V(w).mMenu, Qt::Key_Escape);
+    w.hide();
+}
+
+// Return in the typed-name field hands the answer in, and Return again puts the next question.
+void LearnTest::returnInTheNameFieldGivesTheButtonsStep() {
+    TfPetalix& w = *w_;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    V(w).cbList->setChecked(false);
+    QTest::keyClick(V(w).btQuestion, Qt::Key_Return);
+    QCOMPARE(V(w).btQuestion->text(), "Antwort");
+    V(w).edName->setFocus();
+    QTest::keyClicks(V(w).edName, "Unsinn");
+    QTest::keyClick(V(w).edName, Qt::Key_Return);
+    QCOMPARE(V(w).btQuestion->text(), "Frage");
+    QCOMPARE(w.Run().Review().Entries().back().answer, "Unsinn");
+    QTest::keyClick(V(w).edName, Qt::Key_Enter);
+    QCOMPARE(V(w).btQuestion->text(), "Antwort");
+    QCOMPARE(V(w).laQuestion->text(), QString("Frage 2/%1.").arg(w.Run().State().iQuestionsTotal));
+    w.hide();
 }
 
 // A keyboard-only player: chooses the kind in the menu, sets the number of questions, plays a
