@@ -12,6 +12,7 @@
 #include "ui_petalix.h"
 
 #include <QMessageBox>
+#include <QTextEdit>
 
 namespace {
 
@@ -20,6 +21,9 @@ namespace {
 constexpr QRect kSolutionArea{8, 240, 456, 76};
 
 const QColor kRightColor{0, 110, 0};
+
+// The review's list of questions, when shown.
+constexpr int kDetailsWidth = 600;
 
 QString Qt8(const std::string& text) {
     return QString::fromStdString(text);
@@ -113,6 +117,9 @@ void TfPetalix::ShowClosingMessage() {
     if (!review.Entries().empty()) {
         box.setInformativeText(Qt8(review.ResultLine()));
         box.setDetailedText(Qt8(review.DetailText()));
+        // Room for a question per line when the player opens the details.
+        if (auto* details = box.findChild<QTextEdit*>())
+            details->setMinimumWidth(kDetailsWidth);
     }
     box.exec();
 }
