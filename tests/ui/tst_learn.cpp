@@ -397,7 +397,7 @@ void LearnTest::optionOnShowsTheRightAnswerUntilTheNextQuestion() {
     if (kind == 2)
         QVERIFY(Shows(V(w).imFlower, FlowerColor(s.iFlower)));
 
-    // Nothing specified moved, no control that does not size itself to its caption changed its
+    // Nothing of the layout moved, no control that does not size itself to its caption changed its
     // size, and the line stays clear of every control on show.
     for (QWidget* control :
          V(w).centralwidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -560,7 +560,7 @@ void LearnTest::nameListPopupShowsLongEntriesWhole() {
     w.hide();
 }
 
-// After the specified order, Tab reaches the name list and the two options of a run.
+// After the layout's order, Tab reaches the name list and the two options of a run.
 void LearnTest::tabReachesTheNameListAndTheOptions() {
     TfPetalix& w = *w_;
     w.show();
