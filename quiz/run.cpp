@@ -25,6 +25,7 @@ void QuizRun::RequirePhase(bool allowed, const char* operation) const {
 void QuizRun::SelectKind(int kind) {
     QuizKindOf(kind); // throws for a kind outside 1 to 8
     state_.iQuiz = kind;
+    review_.Clear();
     phase_ = RunPhase::Ready;
 }
 
@@ -44,6 +45,7 @@ std::optional<std::string> QuizRun::Start(const RunOptions& options) {
     s.iCorrect = 0;
     s.aAsked.assign(s.aFlowers.size(), false);
     unusable_.assign(s.aFlowers.size(), false);
+    review_.Clear();
     phase_ = RunPhase::Judged;
     return std::nullopt;
 }
@@ -125,6 +127,9 @@ Verdict QuizRun::Judge(const Answer& answer) {
     if (verdict.right)
         ++s.iCorrect;
     verdict.grid = EvaluationTexts(s.iQuestion, s.iCorrect);
+    verdict.rightAnswer = RightAnswerText(s);
+    verdict.rightTicks = RightTicks(s);
+    review_.Add(s, answer, verdict.right);
     verdict.runOver = s.iQuestion >= s.iQuestionsTotal;
     phase_ = verdict.runOver ? RunPhase::Over : RunPhase::Judged;
     return verdict;

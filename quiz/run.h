@@ -2,6 +2,7 @@
 
 #include "kinds.h"
 #include "random.h"
+#include "review.h"
 #include "scoring.h"
 #include "state.h"
 
@@ -65,6 +66,8 @@ struct Verdict {
     bool right = false;
     std::array<std::string, 4> grid; // questions, right, wrong, success rate
     bool runOver = false;
+    std::string rightAnswer;          // the right answer, as a player reads it
+    std::array<bool, 6> rightTicks{}; // the boxes that answer the question rightly
 };
 
 class QuizRun {
@@ -112,6 +115,9 @@ public:
     // question is abandoned and nothing is returned.
     std::optional<Replacement> PictureFailed(int place);
 
+    // Every question judged in the run so far (since the last start), with the answers.
+    const RunReview& Review() const { return review_; }
+
     // The counter "Frage n/total." as it stands.
     std::string Counter() const;
 
@@ -126,4 +132,5 @@ private:
     RunOptions options_;
     std::vector<bool> unusable_; // flowers whose picture failed in this run
     std::string catalogueFile_ = "Blumen.txt";
+    RunReview review_;
 };

@@ -6,8 +6,6 @@
 #include "pictures.h"
 #include "ui_petalix.h"
 
-#include <QMessageBox>
-
 namespace {
 
 constexpr const char* kRightIcon = "correct.png";
@@ -44,6 +42,7 @@ Answer TfPetalix::AnswerInMainWindow() const {
 void TfPetalix::AnswerStep(const Answer& answer) {
     const Verdict verdict = run_.Judge(answer);
     ShowMark(verdict.right);
+    ShowRightAnswer(verdict);
     for (int row = 0; row < 4; ++row)
         ui->sgEval->item(row, 1)->setText(
             QString::fromStdString(verdict.grid[static_cast<size_t>(row)]));
@@ -66,7 +65,6 @@ void TfPetalix::ShowMark(bool right) {
 }
 
 void TfPetalix::FinishRun() {
-    QMessageBox::information(this, QStringLiteral("Petalix"),
-                             QStringLiteral("Alle Fragen gestellt. Ende des Quizes."));
+    ShowClosingMessage();
     ui->btQuestion->setEnabled(false);
 }

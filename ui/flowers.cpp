@@ -29,6 +29,7 @@ TfFlowers::TfFlowers(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     ui->btAnswer->setDefault(false);
     connect(ui->btAnswer, &QPushButton::clicked, this, &TfFlowers::btAnswerClick);
     FormCreate();
+    SetUpKeys();
 
     for (QCheckBox* box : cbFlowers) {
         QFont boxFont = box->font();

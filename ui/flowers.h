@@ -55,6 +55,7 @@ protected:
 
 private:
     void FormCreate();
+    void SetUpKeys(); // flowers_keys.cpp
 
     std::unique_ptr<Ui::TfFlowers> ui;
     std::array<QLabel*, 6> imFlowers{};

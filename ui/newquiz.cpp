@@ -19,6 +19,7 @@ QString Qt8(std::string_view text) {
 
 void TfPetalix::SelectQuiz(int kind) {
     run_.SelectKind(kind);
+    ClearSolution();
     // Simplified names exist only for the picture quizzes.
     if (run_.Kind().simpleNamesApply) {
         ui->mOptionsNamesSimple->setEnabled(true);

@@ -111,6 +111,8 @@ TfPetalix::TfPetalix(QWidget* parent) : QMainWindow(parent), ui(std::make_unique
     ui->setupUi(this);
     SetUpControls();
     ConnectHandlers();
+    SetUpSolution();
+    SetUpKeyboard();
     FormCreate();
 }
 
@@ -201,6 +203,7 @@ void TfPetalix::ConnectHandlers() {
         {ui->mOptionsNamesShort, &TfPetalix::mOptionsNamesShortClick},
         {ui->mOptionsNamesSimple, &TfPetalix::mOptionsNamesSimpleClick},
         {ui->mOptionsGray, &TfPetalix::mOptionsGrayClick},
+        {ui->mOptionsSolution, &TfPetalix::mOptionsSolutionClick},
         {ui->mHelpHelp, &TfPetalix::mHelpHelpClick},
         {ui->mHelpAbout, &TfPetalix::mHelpAboutClick},
     };
@@ -296,6 +299,8 @@ void TfPetalix::FitQuestionText() {
 }
 
 bool TfPetalix::eventFilter(QObject* watched, QEvent* event) {
+    if (KeyboardFilter(watched, event))
+        return true;
     // A caption changed in the visible window: Qt asks the controls' parent to lay them out anew.
     if (watched == ui->centralwidget && event->type() == QEvent::LayoutRequest)
         FitCaptions();

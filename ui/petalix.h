@@ -5,12 +5,14 @@
 #include "run.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 
 #include <array>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -68,6 +70,7 @@ public slots:
     void mOptionsNamesShortClick();
     void mOptionsNamesSimpleClick();
     void mOptionsGrayClick();
+    void mOptionsSolutionClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
 
@@ -107,6 +110,18 @@ private:
     void ShowMark(bool right);
     void FinishRun();
 
+    // Learning from answers (solution.cpp): the right answer after a wrong one, and the review of
+    // a run in the closing message.
+    void SetUpSolution();
+    void ShowRightAnswer(const Verdict& verdict);
+    void ClearSolution();
+    void ShowClosingMessage();
+
+    // Playing by keyboard (keyboard.cpp).
+    void SetUpKeyboard();
+    bool KeyboardFilter(QObject* watched, QEvent* event);
+    void FitNameListPopup();
+
     std::unique_ptr<Ui::TfPetalix> ui;
     TfFlowers* flowers_ = nullptr;
 
@@ -119,4 +134,10 @@ private:
     TwisterRandom twister_;
     QuizRun run_{twister_};
     CaptionFitter fitter_;
+
+    // The solution line below the answer controls, and what showing a solution changed.
+    QLabel* laSolution = nullptr;
+    std::vector<QCheckBox*> markedBoxes_; // captions drawn in the colour of right answers
+    bool pictureReplaced_ = false; // imFlower shows the asked flower instead of savedPicture_
+    QPixmap savedPicture_;
 };

@@ -77,6 +77,7 @@ bool TfPetalix::StartOfRun() {
 
 void TfPetalix::AskNextQuestion() {
     const Question question = run_.NextQuestion();
+    ClearSolution();
     ui->laQuestion->setText(Qt8(question.counter));
     const bool shown = ShowQuestion(question);
     // Failed pictures may have shortened the run: the counter shows its true numbers.
@@ -157,6 +158,7 @@ void TfPetalix::FillNameList(const std::vector<std::string>& names) {
     ui->cobNames->addItems(entries);
     // Adding entries selects the first one; the player must choose for himself.
     ui->cobNames->setCurrentIndex(-1);
+    FitNameListPopup();
 }
 
 // The six places of a question: pictures in the six-picture window (when it is used), captions,

@@ -298,12 +298,13 @@ void MainWindowTest::tabOrderAndTabStops() {
     Program program = CreateProgram();
     TfPetalix& w = *program.main;
     V(w).mQuiz4->trigger(); // the flower boxes are shown
+    // The layout's order; after it, for players without a mouse, the name list and the two
+    // options of a run.
     const QStringList expected = QStringList{"btQuestion", "edName"} + Numbered("cbSeason", 4) +
-                                 Numbered("cbColor", 6) + Numbered("cbFlower", 6);
+                                 Numbered("cbColor", 6) + Numbered("cbFlower", 6) +
+                                 QStringList{"cobNames", "cbList", "cbPicture"};
     QCOMPARE(TabChain(V(w).btQuestion, V(w).centralwidget), expected);
-    for (QWidget* noTabStop : std::initializer_list<QWidget*>{V(w).edQuestion, V(w).cobNames,
-                                                              V(w).cbList, V(w).cbPicture})
-        QCOMPARE(noTabStop->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(V(w).edQuestion->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(V(w).sgEval->focusPolicy(), Qt::NoFocus);
 }
 

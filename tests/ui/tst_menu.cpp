@@ -80,7 +80,7 @@ void MenuTest::menuTreeAndCaptions() {
     QCOMPARE(ItemNames(V(w).mQuiz), kinds + QStringList{"mQuizExit"});
     QCOMPARE(ItemNames(V(w).mOptions),
              (QStringList{"mOptionsQuestions", "mOptionsFlowers", "mOptionsNamesShort",
-                          "mOptionsNamesSimple", "mOptionsGray"}));
+                          "mOptionsNamesSimple", "mOptionsGray", "mOptionsSolution"}));
     QCOMPARE(ItemNames(V(w).mOptionsFlowers),
              (QStringList{"mOptionsFlowers20", "mOptionsFlowers50", "mOptionsFlowersAll"}));
     QCOMPARE(ItemNames(V(w).mHelp), (QStringList{"mHelpHelp", "mHelpAbout"}));
@@ -104,9 +104,13 @@ void MenuTest::menuTreeAndCaptions() {
     QCOMPARE(V(w).mHelpAbout->text(), "Über");
 
     // No shortcuts, no access letters, no separators; marks only on the options.
-    const QSet<QAction*> markable = {V(w).mOptionsFlowers20,   V(w).mOptionsFlowers50,
-                                     V(w).mOptionsFlowersAll,  V(w).mOptionsNamesShort,
-                                     V(w).mOptionsNamesSimple, V(w).mOptionsGray};
+    const QSet<QAction*> markable = {V(w).mOptionsFlowers20,
+                                     V(w).mOptionsFlowers50,
+                                     V(w).mOptionsFlowersAll,
+                                     V(w).mOptionsNamesShort,
+                                     V(w).mOptionsNamesSimple,
+                                     V(w).mOptionsGray,
+                                     w.findChild<QAction*>("mOptionsSolution")};
     for (QMenu* menu : {V(w).mQuiz, V(w).mOptions, V(w).mOptionsFlowers, V(w).mHelp}) {
         for (QAction* item : menu->actions()) {
             QVERIFY(!item->isSeparator());

@@ -1,0 +1,166 @@
+// What a run teaches: the right answer of each question and the review of a whole run.
+#include "names.h"
+#include "review.h"
+#include "run.h"
+#include "support/sample_catalogue.h"
+#include "support/scripted_random.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Four flowers of every list; the run's name form is "simple", so names read otherwise than long.
+QuizState FourFlowers(int kind) {
+    QuizState s;
+    s.aFlowers = {MakeFlower("Echte Kamille"), MakeFlower("Gemeiner Löwenzahn"),
+                  MakeFlower("Rote Lichtnelke"), MakeFlower("Wiesen-Salbei")};
+    s.aFlowers[0].SimpleName = "Kamille";
+    s.aFlowers[0].SciName = "Matricaria chamomilla";
+    s.aFlowers[0].Colors = {true, true, false, false, false, false};
+    s.aFlowers[0].Seasons = {false, true, true, false};
+    s.aFlowers[1].Colors = {false, true, false, false, false, false};
+    s.aFlowers[2].Colors = {false, false, false, false, true, false};
+    s.aFlowers[3].Colors = {false, false, true, true, false, false};
+    for (TFlower& f : s.aFlowers)
+        f.ColorsKnown = f.SeasonKnown = f.HasSciName = true;
+    s.iQuiz = kind;
+    s.iFlower = 0;
+    s.sNameForm = "simple";
+    s.aChoices = {3, 1, 0, 2, 1, 3};
+    s.iQuestion = 1;
+    return s;
+}
+
+struct RightAnswerCase {
+    int kind;
+    int color;  // kind 4
+    int season; // kind 6
+    std::string expected;
+};
+
+} // namespace
+
+TEST(Review, RightAnswerOfEveryKind) {
+    const RightAnswerCase cases[] = {
+        {1, 0, 0, "Kamille (Echte Kamille)"},
+        {7, 0, 0, "Matricaria chamomilla (Echte Kamille)"},
+        {8, 0, 0, "Kamille (Echte Kamille)"},
+        {2, 0, 0, "Bild 3: Kamille (Echte Kamille)"},
+        {3, 0, 0, "Weiß, Gelb"},
+        {5, 0, 0, "Sommer, Herbst"},
+        {4, 1, 0, "Löwenzahn, Kamille, Löwenzahn"},
+        {4, 5, 0, "keine der sechs Blumen"},
+        {6, 0, 1, "Kamille"},
+    };
+    for (const auto& c : cases) {
+        QuizState s = FourFlowers(c.kind);
+        s.iColor = c.color;
+        s.iSeason = c.season;
+        if (c.kind == 6)
+            for (TFlower& f : s.aFlowers)
+                f.Seasons = {true, &f == &s.aFlowers[0], false, false};
+        EXPECT_EQ(RightAnswerText(s), c.expected) << "kind " << c.kind;
+    }
+}
+
+TEST(Review, NameWithoutBracketsWhenTheFormIsTheLongName) {
+    QuizState s = FourFlowers(1);
+    s.iFlower = 3;
+    s.sNameForm = "long";
+    EXPECT_EQ(RightAnswerText(s), "Wiesen-Salbei");
+}
+
+TEST(Review, RightTicksFollowTheVerdict) {
+    for (int kind : {2, 3, 4, 5}) {
+        QuizState s = FourFlowers(kind);
+        s.iColor = 2; // blue: only Wiesen-Salbei
+        Answer answer;
+        answer.ticks = RightTicks(s);
+        EXPECT_TRUE(IsAnswerRight(s, answer)) << "kind " << kind;
+        answer.ticks[0] = !answer.ticks[0];
+        EXPECT_FALSE(IsAnswerRight(s, answer)) << "kind " << kind;
+    }
+    EXPECT_EQ(RightTicks(FourFlowers(1)), (std::array<bool, 6>{}));
+}
+
+TEST(Review, PlayersAnswerAsRead) {
+    QuizState s = FourFlowers(3);
+    EXPECT_EQ(AnswerText(s, Answer{"", {true, false, true}}), "Weiß, Blau");
+    EXPECT_EQ(AnswerText(s, Answer{}), "(nichts angekreuzt)");
+    s.iQuiz = 1;
+    EXPECT_EQ(AnswerText(s, Answer{"Rose", {}}), "Rose");
+    EXPECT_EQ(AnswerText(s, Answer{}), "(keine Antwort)");
+    s.iQuiz = 2;
+    EXPECT_EQ(AnswerText(s, Answer{"", {false, true}}), "Bild 2: Löwenzahn");
+    s.iQuiz = 5;
+    EXPECT_EQ(AnswerText(s, Answer{"", {false, false, false, true, true, true}}), "Winter");
+}
+
+// A run of mixed answers: every question is listed with the player's answer and the right one,
+// and the result line rounds as the grid does.
+TEST(Review, RunOfMixedAnswers) {
+    TwisterRandom random(7);
+    QuizRun run(random);
+    run.State().aFlowers = SampleFlowers(90);
+    run.State().ResetToDefaults();
+    run.State().iQuestionsWanted = 8;
+    run.SelectKind(1);
+    RunOptions options;
+    options.shortNames = true;
+    ASSERT_EQ(run.Start(options), std::nullopt);
+    const bool rightAnswers[] = {true, false, false, false, false, false, false, false};
+    std::vector<std::string> rightNames;
+    for (bool right : rightAnswers) {
+        run.NextQuestion();
+        const TFlower& flower = run.State().aFlowers[size_t(run.State().iFlower)];
+        rightNames.push_back(FlowerName(flower, "short"));
+        const Verdict verdict = run.Judge(Answer{right ? rightNames.back() : "Unsinn", {}});
+        EXPECT_EQ(verdict.right, right);
+        EXPECT_EQ(verdict.rightAnswer, rightNames.back());
+    }
+    ASSERT_EQ(run.Phase(), RunPhase::Over);
+    const RunReview& review = run.Review();
+    ASSERT_EQ(review.Entries().size(), 8u);
+    for (size_t i = 0; i < 8; ++i) {
+        const ReviewEntry& e = review.Entries()[i];
+        EXPECT_EQ(e.number, int(i) + 1);
+        EXPECT_EQ(e.question, "Wie heißt die Blume auf dem Bild?");
+        EXPECT_EQ(e.answer, rightAnswers[i] ? rightNames[i] : "Unsinn");
+        EXPECT_EQ(e.rightAnswer, rightNames[i]);
+        EXPECT_EQ(e.right, rightAnswers[i]);
+    }
+    // 1 of 8 is 12.5 %: the grid rounds the half to the even 12.
+    EXPECT_EQ(review.ResultLine(), "1 von 8 richtig (12 %)");
+    EXPECT_EQ(review.ResultLine(),
+              "1 von 8 richtig (" + std::string(EvaluationTexts(8, 1)[3]).substr(2, 2) + " %)");
+    const std::string details = review.DetailText();
+    EXPECT_EQ(details.substr(0, details.find("\n\n")),
+              "Frage 1: Wie heißt die Blume auf dem Bild?\nIhre Antwort: " + rightNames[0] +
+                  " – richtig\nRichtige Antwort: " + rightNames[0]);
+    EXPECT_NE(details.find("Frage 8: Wie heißt die Blume auf dem Bild?\nIhre Antwort: Unsinn – "
+                           "falsch\nRichtige Antwort: " +
+                           rightNames[7]),
+              std::string::npos);
+
+    // The next start, and choosing a kind, begin with an empty review.
+    run.SelectKind(3);
+    EXPECT_TRUE(run.Review().Entries().empty());
+}
+
+TEST(Review, ResultLineRoundsLikeTheGrid) {
+    struct Case {
+        int correct, asked;
+        std::string line;
+    };
+    for (const Case& c :
+         {Case{14, 18, "14 von 18 richtig (78 %)"}, Case{3, 8, "3 von 8 richtig (38 %)"},
+          Case{23, 40, "23 von 40 richtig (57 %)"}, Case{0, 1, "0 von 1 richtig (0 %)"}}) {
+        RunReview review;
+        QuizState s = FourFlowers(1);
+        for (int q = 1; q <= c.asked; ++q) {
+            s.iQuestion = q;
+            review.Add(s, Answer{"x", {}}, q <= c.correct);
+        }
+        EXPECT_EQ(review.ResultLine(), c.line);
+    }
+}

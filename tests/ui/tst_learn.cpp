@@ -1,0 +1,761 @@
+// Learning from every answer and playing by keyboard: the right answer after a wrong one (always
+// on the mark, on screen with "Lösung zeigen"), the review in the closing message, and whole runs
+// driven by key events only.
+
+#include "support.h"
+
+#include "flowers.h"
+#include "names.h"
+#include "petalix.h"
+#include "reader.h"
+#include "review.h"
+#include "scoring.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QtTest>
+
+#include <deque>
+
+namespace {
+
+QString Qt8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QColor FlowerColor(int i) {
+    return QColor::fromHsv((i * 45) % 360, 220, 230);
+}
+
+// Eight flowers in every list, each with colours, a blooming time, a scientific and an
+// alternative name; the first ones with long names that the list's popup must show whole.
+QStringList LearnCatalogue() {
+    static const char* kColors[] = {"W", "GW", "B", "V", "R", "O", "WG", "RV"};
+    static const char* kPeriods[] = {"0305", "0609", "0911", "1202",
+                                     "0410", "0112", "0507", "0810"};
+    QStringList lines;
+    for (int i = 0; i < 8; ++i) {
+        FixtureFlower f;
+        const QString letter = QString(QChar(u'A' + i));
+        f.name = i == 0 ? QStringLiteral("Echte Kamille")
+                        : QStringLiteral("Gemeine Blume %1").arg(letter);
+        f.simpleName = i == 0 ? QStringLiteral("Kamille") : QStringLiteral("Blume %1").arg(letter);
+        f.colors = kColors[i];
+        f.period1 = kPeriods[i];
+        f.sciName = i < 2 ? QStringLiteral("Mammuthum wundermammutissima%1").arg(letter)
+                          : QStringLiteral("Flora %1").arg(letter);
+        f.altNames = QStringLiteral("Anderer Name %1").arg(letter);
+        lines << CatalogueLine(f);
+    }
+    return lines;
+}
+
+void WriteLearnData(const WorkDir& dir) {
+    dir.WriteStandardData();
+    dir.WriteCatalogue(LearnCatalogue());
+    TFlowers flowers;
+    ReadFlowersFrom(QString(dir.Path() + "/Blumen.txt").toStdString(), flowers);
+    for (size_t i = 0; i < flowers.size(); ++i) {
+        dir.WritePicture(Qt8(PictureFile(flowers[i].Name, kPicColor)), FlowerColor(int(i)));
+        dir.WritePicture(Qt8(PictureFile(flowers[i].Name, kPicGray)), QColor(90, 90, 90));
+    }
+    dir.WritePicture("correct.png", QColor(0, 160, 0));
+    dir.WritePicture("false.png", QColor(200, 0, 0));
+}
+
+bool Shows(const QLabel* label, const QColor& color) {
+    const QImage image = label->pixmap().toImage();
+    if (image.isNull())
+        return false;
+    const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
+    return std::abs(centre.red() - color.red()) < 8 &&
+           std::abs(centre.green() - color.green()) < 8 &&
+           std::abs(centre.blue() - color.blue()) < 8;
+}
+
+const TFlower& Asked(const TfPetalix& w) {
+    return w.Run().State().aFlowers[size_t(w.Run().State().iFlower)];
+}
+
+// The ticks that answer the open question rightly, as the grid's verdict counts them.
+std::array<bool, 6> RightTicksOf(const TfPetalix& w) {
+    const QuizState& s = w.Run().State();
+    std::array<bool, 6> ticks{};
+    for (size_t p = 0; p < 6; ++p) {
+        switch (s.iQuiz) {
+        case 2:
+            ticks[p] = s.aChoices[p] == s.iFlower;
+            break;
+        case 3:
+            ticks[p] = Asked(w).Colors[p];
+            break;
+        case 4:
+            ticks[p] = s.aFlowers[size_t(s.aChoices[p])].Colors[size_t(s.iColor)];
+            break;
+        case 5:
+            ticks[p] = p < 4 && Asked(w).Seasons[p];
+            break;
+        case 6:
+            ticks[p] = s.aFlowers[size_t(s.aChoices[p])].Seasons[size_t(s.iSeason)];
+            break;
+        }
+    }
+    return ticks;
+}
+
+// Texts the player can read in the main window's answer area, besides the controls' captions.
+QStringList VisibleTexts(TfPetalix& w) {
+    QStringList texts;
+    for (QLabel* label : V(w).centralwidget->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            texts << label->objectName() + "=" + label->text();
+    for (QWidget* widget : V(w).centralwidget->findChildren<QWidget*>())
+        if (!widget->toolTip().isEmpty())
+            texts << widget->objectName() + " tooltip";
+    return texts;
+}
+
+// Boxes whose caption is drawn in a colour of its own.
+QStringList MarkedBoxes(TfPetalix& w) {
+    QStringList marked;
+    for (QCheckBox* box : V(w).centralwidget->findChildren<QCheckBox*>())
+        if (box->palette().color(QPalette::WindowText) != w.palette().color(QPalette::WindowText))
+            marked << box->objectName();
+    return marked;
+}
+
+// Sends keys as a keyboard does: to the open menu, else to the focus of the active window. Each
+// step runs from a timer of its own, so that steps go on inside the modal windows that earlier
+// steps open.
+class Keyboard {
+public:
+    using Step = std::function<void()>;
+
+    // `main` takes the keys again when a dialog has closed, as the window manager activates it.
+    explicit Keyboard(QWidget* main) { Main() = main; }
+
+    void Then(Step step) { steps_.push_back(std::move(step)); }
+    void Keys(std::initializer_list<int> keys) {
+        for (int key : keys)
+            Then([key] { Press(key); });
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Then([key, modifiers] { Press(key, modifiers); });
+    }
+    void Type(const QString& text) {
+        Then([text] {
+            for (QChar c : text)
+                QTest::keyClick(Target(), c.toLatin1());
+        });
+    }
+    // Runs every step; true when all ran within the time.
+    bool Run() {
+        done_ = false;
+        Next();
+        return QTest::qWaitFor([this] { return done_; }, 20000);
+    }
+
+    static QWidget* Target() {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup;
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window)
+            window = QApplication::activeWindow();
+        if (!window) {
+            Main()->activateWindow();
+            if (!QTest::qWaitForWindowActive(Main()))
+                return nullptr;
+            window = Main();
+        }
+        return window->focusWidget() ? window->focusWidget() : window;
+    }
+    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = Target();
+        QVERIFY2(target, "no window takes keys");
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+
+private:
+    static QWidget*& Main() {
+        static QWidget* main = nullptr;
+        return main;
+    }
+    void Next() {
+        if (steps_.empty()) {
+            done_ = true;
+            return;
+        }
+        Step step = std::move(steps_.front());
+        steps_.pop_front();
+        QTimer::singleShot(5, [this] { Next(); });
+        step();
+    }
+
+    std::deque<Step> steps_;
+    bool done_ = false;
+};
+
+} // namespace
+
+class LearnTest : public UiFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void optionOffShowsNothingButTheMarksDescription_data();
+    void optionOffShowsNothingButTheMarksDescription();
+    void optionOnShowsTheRightAnswerUntilTheNextQuestion_data();
+    void optionOnShowsTheRightAnswerUntilTheNextQuestion();
+    void optionStartsUnmarkedAndToggles();
+    void rightAnswerLeavesNoDescription();
+    void reviewListsTheRun();
+    void runEndedByAnotherKindShowsNoReview();
+    void nameListPopupShowsLongEntriesWhole();
+    void tabReachesTheNameListAndTheOptions();
+    void sixPictureWindowByKeysAndPictureClicks();
+    void f10OpensTheFirstMenu();
+    void returnInTheNameFieldGivesTheButtonsStep();
+    void wholeRunsByKeyboard();
+
+private:
+    // Starts a run of `kind` and answers its first question wrongly (with option "Lösung zeigen"
+    // as `solution`), in the way of answering `way`.
+    void AnswerFirstQuestionWrongly(int kind, const QString& way, bool solution,
+                                    QMap<QString, QRect>* places = nullptr);
+
+    TfPetalix* w_ = nullptr;
+};
+
+void LearnTest::init() {
+    StartProgram([](const WorkDir& dir) { WriteLearnData(dir); });
+    w_ = program_.main.get();
+}
+
+void LearnTest::cleanup() {
+    FinishProgram();
+}
+
+// Where the window's controls stand, by name.
+QMap<QString, QRect> Places(TfPetalix& w) {
+    QMap<QString, QRect> places;
+    for (QWidget* control : V(w).centralwidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        places[control->objectName()] = control->geometry();
+    return places;
+}
+
+void LearnTest::AnswerFirstQuestionWrongly(int kind, const QString& way, bool solution,
+                                           QMap<QString, QRect>* places) {
+    TfPetalix& w = *w_;
+    auto* option = w.findChild<QAction*>("mOptionsSolution");
+    QVERIFY(option);
+    if (option->isChecked() != solution)
+        option->trigger();
+    QCOMPARE(option->isChecked(), solution);
+    V(w).cbList->setChecked(way != "typed");
+    w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind))->trigger();
+    V(w).cbPicture->setChecked(way == "six-picture window");
+    if (way == "six-picture window") {
+        WhenModalOpens([&](QWidget* modal) {
+            auto* six = qobject_cast<TfFlowers*>(modal);
+            QVERIFY(six);
+            const std::array<bool, 6> right = RightTicksOf(w);
+            for (size_t p = 0; p < 6; ++p)
+                S(*six).cbFlowers[p]->setChecked(p == 5 ? !right[p] : right[p]);
+            QTest::mouseClick(S(*six).btAnswer, Qt::LeftButton);
+        });
+        if (places)
+            *places = Places(w);
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+        if (way == "typed") {
+            V(w).edName->setText("Unsinn");
+        } else if (way == "name list") {
+            // An entry that is not the right one.
+            const QString right =
+                Qt8(FlowerName(Asked(w), kind == 7 ? "sci" : w.Run().State().sNameForm));
+            V(w).cobNames->setCurrentIndex(V(w).cobNames->itemText(0) == right ? 1 : 0);
+        } else {
+            const std::array<bool, 6> right = RightTicksOf(w);
+            const auto& boxes = kind == 3 ? V(w).cbColors : V(w).cbFlowers;
+            for (size_t p = 0; p < 6; ++p) {
+                if (kind == 5 && p >= 4)
+                    break;
+                (kind == 5 ? V(w).cbSeasons[p] : boxes[p])
+                    ->setChecked(p == 0 ? !right[p] : right[p]);
+            }
+        }
+        if (places)
+            *places = Places(w);
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    }
+    QCOMPARE(V(w).imEval->accessibleName(), "Falsch");
+}
+
+void LearnTest::optionOffShowsNothingButTheMarksDescription_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("way");
+    QTest::newRow("typed name") << 1 << "typed";
+    QTest::newRow("name list") << 7 << "name list";
+    QTest::newRow("colours") << 3 << "boxes";
+    QTest::newRow("seasons") << 5 << "boxes";
+    QTest::newRow("six-picture window") << 2 << "six-picture window";
+    QTest::newRow("main-window flower boxes") << 6 << "boxes";
+}
+
+// Without "Lösung zeigen" the window looks as before; only the mark tells the right answer, as
+// tooltip and to screen readers.
+void LearnTest::optionOffShowsNothingButTheMarksDescription() {
+    QFETCH(int, kind);
+    QFETCH(QString, way);
+    TfPetalix& w = *w_;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    AnswerFirstQuestionWrongly(kind, way, false);
+    if (QTest::currentTestFailed())
+        return;
+    const QString expected = "Richtige Antwort: " + Qt8(RightAnswerText(w.Run().State()));
+    QCOMPARE(V(w).imEval->toolTip(), expected);
+    QCOMPARE(V(w).imEval->accessibleDescription(), expected);
+    QCOMPARE(VisibleTexts(w).filter("laSolution"), QStringList());
+    QCOMPARE(VisibleTexts(w).filter("tooltip"), QStringList{"imEval tooltip"});
+    QCOMPARE(MarkedBoxes(w), QStringList());
+    if (kind == 2)
+        QCOMPARE(WhatIsShown(V(w).imFlower->pixmap()), Shown::ColorTitle);
+    w.hide();
+}
+
+void LearnTest::optionOnShowsTheRightAnswerUntilTheNextQuestion_data() {
+    optionOffShowsNothingButTheMarksDescription_data();
+}
+
+void LearnTest::optionOnShowsTheRightAnswerUntilTheNextQuestion() {
+    QFETCH(int, kind);
+    QFETCH(QString, way);
+    TfPetalix& w = *w_;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QMap<QString, QRect> places;
+    AnswerFirstQuestionWrongly(kind, way, true, &places);
+    if (QTest::currentTestFailed())
+        return;
+
+    auto* solution = w.findChild<QLabel*>("laSolution");
+    QVERIFY(solution && solution->isVisible());
+    const QuizState& s = w.Run().State();
+    const TFlower& flower = Asked(w);
+    QString right;
+    switch (kind) {
+    case 1:
+        right = Qt8(FlowerName(flower, s.sNameForm)) + " (" + Qt8(flower.Name) + ")";
+        break;
+    case 7:
+        right = Qt8(flower.SciName) + " (" + Qt8(flower.Name) + ")";
+        break;
+    case 2:
+        right = QString("Bild %1: ")
+                    .arg(std::find(s.aChoices.begin(), s.aChoices.end(), s.iFlower) -
+                         s.aChoices.begin() + 1) +
+                Qt8(FlowerName(flower, s.sNameForm)) + " (" + Qt8(flower.Name) + ")";
+        break;
+    default: {
+        QStringList words;
+        const std::array<bool, 6> ticks = RightTicksOf(w);
+        static const char* kColorWords[] = {"Weiß", "Gelb", "Blau", "Violett", "Rot", "Orange"};
+        static const char* kSeasonWords[] = {"Frühling", "Sommer", "Herbst", "Winter"};
+        for (size_t p = 0; p < 6; ++p)
+            if (ticks[p])
+                words << (kind == 3 ? QString(kColorWords[p])
+                          : kind == 5
+                              ? QString(kSeasonWords[p])
+                              : Qt8(FlowerName(s.aFlowers[size_t(s.aChoices[p])], s.sNameForm))
+                                    .trimmed());
+        right = words.isEmpty() ? "keine der sechs Blumen" : words.join(", ");
+    }
+    }
+    QCOMPARE(solution->text(), "Richtige Antwort: " + right);
+    QCOMPARE(V(w).imEval->toolTip(), solution->text());
+
+    // The right boxes of the group on show are marked; no other box.
+    QStringList expectedMarks;
+    if (kind != 1 && kind != 7 && kind != 2) {
+        const std::array<bool, 6> ticks = RightTicksOf(w);
+        const QString group = kind == 3 ? "cbColor" : kind == 5 ? "cbSeason" : "cbFlower";
+        for (int p = 0; p < (kind == 5 ? 4 : 6); ++p)
+            if (ticks[size_t(p)])
+                expectedMarks << group + QString::number(p + 1);
+    }
+    QStringList marked = MarkedBoxes(w);
+    marked.sort();
+    QCOMPARE(marked, expectedMarks);
+    if (kind == 2)
+        QVERIFY(Shows(V(w).imFlower, FlowerColor(s.iFlower)));
+
+    // Nothing of the layout moved, no control that does not size itself to its caption changed its
+    // size, and the line stays clear of every control on show.
+    for (QWidget* control :
+         V(w).centralwidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == solution)
+            continue;
+        const QRect before = places.value(control->objectName());
+        QCOMPARE(control->pos(), before.topLeft());
+        if (!qobject_cast<QLabel*>(control) && !qobject_cast<QCheckBox*>(control))
+            QCOMPARE(control->size(), before.size());
+        if (control->isVisible())
+            QVERIFY2(!control->geometry().intersects(solution->geometry()),
+                     qPrintable(control->objectName()));
+    }
+
+    // The next question clears it.
+    if (way == "six-picture window") {
+        WhenModalOpens([&](QWidget* modal) {
+            if (kind == 2)
+                QCOMPARE(WhatIsShown(V(w).imFlower->pixmap()), Shown::ColorTitle);
+            QVERIFY(!solution->isVisible());
+            QTest::mouseClick(S(*qobject_cast<TfFlowers*>(modal)).btAnswer, Qt::LeftButton);
+        });
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+        QCOMPARE(V(w).imEval->accessibleName(), "Falsch");
+        QVERIFY(solution->isVisible()); // ticking nothing is wrong again
+        V(w).mQuiz1->trigger();
+        QVERIFY(!solution->isVisible());
+        QCOMPARE(WhatIsShown(V(w).imFlower->pixmap()), Shown::ColorTitle);
+    } else {
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+        QCOMPARE(V(w).btQuestion->text(), "Antwort");
+        QVERIFY(!solution->isVisible());
+        QCOMPARE(MarkedBoxes(w), QStringList());
+        QCOMPARE(V(w).imEval->toolTip(), QString());
+    }
+    w.hide();
+}
+
+void LearnTest::optionStartsUnmarkedAndToggles() {
+    TfPetalix& w = *w_;
+    auto* option = w.findChild<QAction*>("mOptionsSolution");
+    QVERIFY(option);
+    QCOMPARE(option->text(), "Lösung zeigen");
+    QVERIFY(option->isCheckable());
+    QVERIFY(!option->isChecked());
+    QCOMPARE(V(w).mOptions->actions().last(), option);
+    option->trigger();
+    QVERIFY(option->isChecked());
+    option->trigger();
+    QVERIFY(!option->isChecked());
+    // Like every option it stays fixed during a run, and a new start begins unmarked.
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QVERIFY(!V(w).mOptions->menuAction()->isEnabled());
+    option->trigger();
+    RestartProgram();
+    QVERIFY(!program_.main->findChild<QAction*>("mOptionsSolution")->isChecked());
+}
+
+void LearnTest::rightAnswerLeavesNoDescription() {
+    TfPetalix& w = *w_;
+    w.findChild<QAction*>("mOptionsSolution")->trigger();
+    V(w).mQuiz3->trigger();
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    const std::array<bool, 6> right = RightTicksOf(w);
+    for (size_t p = 0; p < 6; ++p)
+        V(w).cbColors[p]->setChecked(right[p]);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(V(w).imEval->accessibleName(), "Richtig");
+    QCOMPARE(V(w).imEval->toolTip(), QString());
+    QCOMPARE(V(w).imEval->accessibleDescription(), QString());
+    QVERIFY(!w.findChild<QLabel*>("laSolution")->isVisibleTo(&w));
+    QCOMPARE(MarkedBoxes(w), QStringList());
+}
+
+// A run of five with answers right, wrong, right, wrong, wrong: the closing message keeps its text
+// and adds the result and every question.
+void LearnTest::reviewListsTheRun() {
+    TfPetalix& w = *w_;
+    WhenModalOpens([](QWidget* modal) {
+        auto* input = qobject_cast<QInputDialog*>(modal);
+        QVERIFY(input);
+        input->setTextValue("5");
+        input->accept();
+    });
+    V(w).mOptionsQuestions->trigger();
+    V(w).cbList->setChecked(false);
+    const bool pattern[] = {true, false, true, false, false};
+    QStringList expected;
+    QMessageBox* box = nullptr;
+    QString text, informative, details;
+    for (int q = 0; q < 5; ++q) {
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+        const QString name = Qt8(FlowerName(Asked(w), w.Run().State().sNameForm));
+        V(w).edName->setText(pattern[q] ? name : QStringLiteral("Falsche Blume"));
+        QString right = name;
+        if (name != Qt8(Asked(w).Name))
+            right += " (" + Qt8(Asked(w).Name) + ")";
+        expected << QString("Frage %1: Wie heißt die Blume auf dem Bild?\nIhre Antwort: %2 – %3\n"
+                            "Richtige Antwort: %4")
+                        .arg(q + 1)
+                        .arg(V(w).edName->text(), pattern[q] ? "richtig" : "falsch", right);
+        if (q == 4)
+            WhenModalOpens([&](QWidget* modal) {
+                box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                text = box->text();
+                informative = box->informativeText();
+                details = box->detailedText();
+                QCOMPARE(box->icon(), QMessageBox::Information);
+                QCOMPARE(box->windowTitle(), "Petalix");
+            });
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    }
+    QVERIFY(box);
+    QCOMPARE(text, "Alle Fragen gestellt. Ende des Quizes.");
+    // 2 of 5 is 40 %, as the grid shows it.
+    QCOMPARE(informative, "2 von 5 richtig (40 %)");
+    QCOMPARE(V(w).sgEval->item(3, 1)->text(), "  40%");
+    QCOMPARE(details, expected.join("\n\n"));
+    QVERIFY(!V(w).btQuestion->isEnabled());
+}
+
+void LearnTest::runEndedByAnotherKindShowsNoReview() {
+    TfPetalix& w = *w_;
+    V(w).cbList->setChecked(false);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    V(w).mQuiz3->trigger();
+    QVERIFY(w.Run().Review().Entries().empty());
+    QCOMPARE(OpenWindows(), QStringList());
+}
+
+// The closed list keeps its width; its popup is as wide as its longest entry.
+void LearnTest::nameListPopupShowsLongEntriesWhole() {
+    TfPetalix& w = *w_;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    V(w).mQuiz7->trigger(); // scientific names, two of them long
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QComboBox* list = V(w).cobNames;
+    QCOMPARE(list->width(), 248);
+    // Some styles widen a popup by themselves; the program must not rely on it.
+    std::unique_ptr<QStyle> plain(QStyleFactory::create("Windows"));
+    QVERIFY(plain);
+    list->setStyle(plain.get());
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QFontMetrics metrics(view->font());
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect entry = view->visualRect(view->model()->index(i, 0));
+        QVERIFY2(entry.width() >= metrics.horizontalAdvance(list->itemText(i)) + 8,
+                 qPrintable(list->itemText(i)));
+        QVERIFY(view->viewport()->rect().contains(entry));
+    }
+    QVERIFY(view->width() > 248);
+    list->hidePopup();
+    QCOMPARE(list->width(), 248);
+    list->setStyle(nullptr);
+    w.hide();
+}
+
+// After the layout's order, Tab reaches the name list and the two options of a run.
+void LearnTest::tabReachesTheNameListAndTheOptions() {
+    TfPetalix& w = *w_;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    V(w).btQuestion->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, (QStringList{"cobNames", "cbList", "btQuestion"}));
+    V(w).mQuiz3->trigger();
+    V(w).btQuestion->setFocus();
+    reached.clear();
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, (QStringList{"cbColor1", "cbColor2", "cbColor3", "cbColor4", "cbColor5",
+                                   "cbColor6", "cbPicture", "btQuestion"}));
+    w.hide();
+}
+
+void LearnTest::sixPictureWindowByKeysAndPictureClicks() {
+    TfPetalix& w = *w_;
+    std::array<bool, 6> ticks{};
+    WhenModalOpens([&](QWidget* modal) {
+        auto* six = qobject_cast<TfFlowers*>(modal);
+        QVERIFY(six);
+        QCOMPARE(six->focusWidget(), S(*six).btAnswer);
+        QTest::keyClick(six->focusWidget(), Qt::Key_2);
+        QTest::keyClick(six->focusWidget(), Qt::Key_5);
+        QTest::keyClick(six->focusWidget(), Qt::Key_6);
+        QTest::keyClick(six->focusWidget(), Qt::Key_6); // twice: unticked again
+        QTest::mouseClick(S(*six).imFlower3, Qt::LeftButton);
+        QTest::mouseClick(S(*six).imFlower5, Qt::LeftButton); // unticks 5
+        for (size_t p = 0; p < 6; ++p)
+            ticks[p] = S(*six).cbFlowers[p]->isChecked();
+        QCOMPARE(six->focusWidget(), S(*six).btAnswer);
+        QTest::keyClick(six->focusWidget(), Qt::Key_Return);
+    });
+    V(w).mQuiz2->trigger();
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(ticks, (std::array<bool, 6>{false, true, true, false, false, false}));
+    QCOMPARE(V(w).btQuestion->text(), "Frage");
+}
+
+void LearnTest::f10OpensTheFirstMenu() {
+    TfPetalix& w = *w_;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.focusWidget(), Qt::Key_F10);
+    QTRY_COMPARE(QApplication::activePopupWidget(), V(w).mQuiz);
+    // Right moves on to the next menu, Escape twice leaves the menus.
+    QTest::keyClick(V(w).mQuiz, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), V(w).mOptions);
+    QTest::keyClick(V(w).mOptions, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(V(w).mMenu, Qt::Key_Escape);
+    w.hide();
+}
+
+// Return in the typed-name field hands the answer in, and Return again puts the next question.
+void LearnTest::returnInTheNameFieldGivesTheButtonsStep() {
+    TfPetalix& w = *w_;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    V(w).cbList->setChecked(false);
+    QTest::keyClick(V(w).btQuestion, Qt::Key_Return);
+    QCOMPARE(V(w).btQuestion->text(), "Antwort");
+    V(w).edName->setFocus();
+    QTest::keyClicks(V(w).edName, "Unsinn");
+    QTest::keyClick(V(w).edName, Qt::Key_Return);
+    QCOMPARE(V(w).btQuestion->text(), "Frage");
+    QCOMPARE(w.Run().Review().Entries().back().answer, "Unsinn");
+    QTest::keyClick(V(w).edName, Qt::Key_Enter);
+    QCOMPARE(V(w).btQuestion->text(), "Antwort");
+    QCOMPARE(V(w).laQuestion->text(), QString("Frage 2/%1.").arg(w.Run().State().iQuestionsTotal));
+    w.hide();
+}
+
+// A keyboard-only player: chooses the kind in the menu, sets the number of questions, plays a
+// whole run of kinds 1 (list), 2 and 3, closes the end message and starts the next run.
+void LearnTest::wholeRunsByKeyboard() {
+    TfPetalix& w = *w_;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    Keyboard keys(&w);
+    const auto chooseKind = [&](int kind) {
+        keys.Key(Qt::Key_Alt);  // the menu bar takes the keys, "Quiz" highlighted
+        keys.Key(Qt::Key_Down); // opens "Quiz"
+        for (int i = 1; i < kind; ++i)
+            keys.Key(Qt::Key_Down);
+        keys.Key(Qt::Key_Return);
+    };
+    // Three questions a run: Alt, over to "Einstellungen", "Quizfragen ...".
+    keys.Key(Qt::Key_Alt);
+    keys.Key(Qt::Key_Right);
+    keys.Key(Qt::Key_Down);
+    keys.Key(Qt::Key_Return);
+    keys.Key(Qt::Key_A, Qt::ControlModifier);
+    keys.Type("3");
+    keys.Key(Qt::Key_Return);
+
+    // The focus stands where the last run left it; Tab moves on to the button.
+    const auto tabToButton = [&] {
+        keys.Then([&] {
+            for (int i = 0; i < 30 && w.focusWidget() != V(w).btQuestion; ++i)
+                Keyboard::Press(Qt::Key_Tab);
+            QVERIFY(w.focusWidget() == V(w).btQuestion);
+        });
+    };
+    int endMessages = 0;
+    const auto closeEndMessage = [&] {
+        keys.Then([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->text(), "Alle Fragen gestellt. Ende des Quizes.");
+            QVERIFY(box->informativeText().endsWith(
+                " von 3 richtig (" + QString::number(SuccessRate(w.Run().State().iCorrect, 3)) +
+                " %)"));
+            ++endMessages;
+        });
+        keys.Key(Qt::Key_Return);
+        keys.Then([&] { QVERIFY(!V(w).btQuestion->isEnabled()); });
+    };
+
+    // Kind 1 with the list: Return starts, Tab goes to the list, Down chooses, Return hands in.
+    chooseKind(1);
+    keys.Then([&] { QCOMPARE(w.Run().State().iQuiz, 1); });
+    keys.Then([&] { QVERIFY(w.focusWidget() == V(w).btQuestion); });
+    keys.Key(Qt::Key_Return);
+    keys.Key(Qt::Key_Tab);
+    for (int q = 1; q <= 3; ++q) {
+        keys.Then([&, q] {
+            QCOMPARE(w.focusWidget(), V(w).cobNames);
+            QCOMPARE(V(w).laQuestion->text(), QString("Frage %1/3.").arg(q));
+        });
+        keys.Key(Qt::Key_Down);
+        keys.Then([&] { QVERIFY(!V(w).cobNames->currentText().isEmpty()); });
+        keys.Key(Qt::Key_Return); // hands in
+        keys.Then([&] { QCOMPARE(V(w).btQuestion->text(), "Frage"); });
+        if (q < 3)
+            keys.Key(Qt::Key_Return); // next question
+    }
+    closeEndMessage();
+
+    // Kind 2: each Return on the button opens the six pictures; a digit ticks, Return hands in.
+    chooseKind(2);
+    tabToButton();
+    keys.Then([&] { QCOMPARE(w.Run().State().iQuiz, 2); });
+    for (int q = 1; q <= 3; ++q) {
+        keys.Then([&] { QVERIFY(w.focusWidget() == V(w).btQuestion); });
+        keys.Key(Qt::Key_Return); // opens the six-picture window
+        keys.Then([&] { QVERIFY(qobject_cast<TfFlowers*>(QApplication::activeModalWidget())); });
+        keys.Key(Qt::Key_1 + q);
+        keys.Key(Qt::Key_Return); // "Antwort"
+        if (q == 3)
+            closeEndMessage();
+        keys.Then([&, q] {
+            QCOMPARE(w.Run().Review().Entries().size(), size_t(q));
+            QCOMPARE(w.Run().Review().Entries().back().answer.substr(0, 7),
+                     QString("Bild %1:").arg(q + 1).toStdString());
+        });
+    }
+
+    // Kind 3: Tab to the colour boxes, Space ticks, Return hands in, Return asks the next.
+    chooseKind(3);
+    keys.Then([&] { QCOMPARE(w.Run().State().iQuiz, 3); });
+    tabToButton();
+    keys.Key(Qt::Key_Return); // start
+    keys.Key(Qt::Key_Tab);
+    for (int q = 1; q <= 3; ++q) {
+        keys.Then([&] { QCOMPARE(w.focusWidget(), V(w).cbColor1); });
+        keys.Key(Qt::Key_Space);
+        keys.Key(Qt::Key_Return);
+        keys.Then([&, q] {
+            QCOMPARE(w.Run().Review().Entries().size(), size_t(q));
+            QCOMPARE(w.Run().Review().Entries().back().answer, "Weiß");
+        });
+        if (q < 3)
+            keys.Key(Qt::Key_Return);
+        else
+            closeEndMessage();
+    }
+    // The next run: kind 1 again, started by Return.
+    chooseKind(1);
+    tabToButton();
+    keys.Key(Qt::Key_Return);
+    QVERIFY(keys.Run());
+    QCOMPARE(endMessages, 3);
+    QCOMPARE(V(w).laQuestion->text(), "Frage 1/3.");
+    QCOMPARE(V(w).btQuestion->text(), "Antwort");
+    w.hide();
+}
+
+QTEST_MAIN(LearnTest)
+#include "tst_learn.moc"

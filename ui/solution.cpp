@@ -1,0 +1,125 @@
+// Learning from every answer. After a wrong answer the mark of the last answer tells the right one
+// (as tooltip and to screen readers); with "Lösung zeigen" marked the window also shows it until
+// the next question: a line below the answer controls, the right boxes' captions in green, and in
+// kind 2 the asked flower's picture. The closing message of a run repeats the result and lists
+// every question.
+
+#include "errors.h"
+#include "kinds.h"
+#include "names.h"
+#include "petalix.h"
+#include "pictures.h"
+#include "ui_petalix.h"
+
+#include <QMessageBox>
+#include <QTextEdit>
+
+namespace {
+
+// The solution line: below the tallest answer group (the flower boxes end at 232), left of the
+// picture, above the bottom of the window.
+constexpr QRect kSolutionArea{8, 240, 456, 76};
+
+const QColor kRightColor{0, 110, 0};
+
+// The review's list of questions, when shown.
+constexpr int kDetailsWidth = 600;
+
+QString Qt8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+void TfPetalix::SetUpSolution() {
+    laSolution = new QLabel(ui->centralwidget);
+    laSolution->setObjectName(QStringLiteral("laSolution"));
+    laSolution->setAccessibleName(QStringLiteral("Lösung"));
+    laSolution->setGeometry(kSolutionArea);
+    laSolution->setWordWrap(true);
+    laSolution->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    laSolution->setTextFormat(Qt::PlainText);
+    QPalette palette = laSolution->palette();
+    palette.setColor(QPalette::WindowText, kRightColor);
+    laSolution->setPalette(palette);
+    laSolution->hide();
+}
+
+void TfPetalix::mOptionsSolutionClick() {
+    Guarded([this] { ui->mOptionsSolution->setChecked(!ui->mOptionsSolution->isChecked()); });
+}
+
+void TfPetalix::ShowRightAnswer(const Verdict& verdict) {
+    const QString solution =
+        verdict.right ? QString() : QStringLiteral("Richtige Antwort: ") + Qt8(verdict.rightAnswer);
+    ui->imEval->setToolTip(solution);
+    ui->imEval->setAccessibleDescription(solution);
+    if (verdict.right || !ui->mOptionsSolution->isChecked())
+        return;
+
+    laSolution->setText(solution);
+    laSolution->show();
+
+    // The right boxes of the answer group on show.
+    const QuizKind& kind = run_.Kind();
+    std::vector<QCheckBox*> group;
+    if (kind.answer == AnswerControl::Colors)
+        group.assign(cbColors.begin(), cbColors.end());
+    else if (kind.answer == AnswerControl::Seasons)
+        group.assign(cbSeasons.begin(), cbSeasons.end());
+    else if (kind.answer == AnswerControl::Flowers && kind.sixWindow != SixWindow::Always)
+        group.assign(cbFlowers.begin(), cbFlowers.end());
+    for (size_t i = 0; i < group.size(); ++i) {
+        if (!verdict.rightTicks[i])
+            continue;
+        QPalette palette = group[i]->palette();
+        palette.setColor(QPalette::WindowText, kRightColor);
+        group[i]->setPalette(palette);
+        markedBoxes_.push_back(group[i]);
+    }
+
+    // The six pictures have closed: the main window shows the flower that was asked for.
+    if (kind.questionPicture == QuestionPicture::Untouched && kind.fixedChoice) {
+        const QuizState& s = run_.State();
+        const TFlower& flower = s.aFlowers.at(static_cast<size_t>(s.iFlower));
+        const QPixmap before = ui->imFlower->pixmap();
+        try {
+            LoadPicture(ui->imFlower, PictureFile(flower.Name, s.sPicType));
+            if (!pictureReplaced_)
+                savedPicture_ = before;
+            pictureReplaced_ = true;
+        } catch (const std::exception& error) {
+            ReportError(QString::fromUtf8(error.what()));
+        }
+    }
+}
+
+void TfPetalix::ClearSolution() {
+    ui->imEval->setToolTip(QString());
+    ui->imEval->setAccessibleDescription(QString());
+    laSolution->hide();
+    laSolution->clear();
+    for (QCheckBox* box : markedBoxes_)
+        box->setPalette(QPalette());
+    markedBoxes_.clear();
+    if (pictureReplaced_) {
+        ui->imFlower->setPixmap(savedPicture_);
+        savedPicture_ = QPixmap();
+        pictureReplaced_ = false;
+    }
+}
+
+void TfPetalix::ShowClosingMessage() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Petalix"),
+                    QStringLiteral("Alle Fragen gestellt. Ende des Quizes."), QMessageBox::Ok,
+                    this);
+    const RunReview& review = run_.Review();
+    if (!review.Entries().empty()) {
+        box.setInformativeText(Qt8(review.ResultLine()));
+        box.setDetailedText(Qt8(review.DetailText()));
+        // Room for a question per line when the player opens the details.
+        if (auto* details = box.findChild<QTextEdit*>())
+            details->setMinimumWidth(kDetailsWidth);
+    }
+    box.exec();
+}
