@@ -15,6 +15,7 @@ import os
 import flowers
 
 OUT = os.path.join(flowers.DATA, "help.html")
+KEYS_FRAGMENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "help_keys.html")
 
 CSS = """
 body { font-family: "DejaVu Sans", "Segoe UI", Arial, sans-serif; line-height: 1.5;
@@ -195,6 +196,16 @@ def section_score(w, credit_rows):
 
 
 
+def section_learning(w, credit_rows):
+    """The option "Lösung zeigen", the review at the end and the keys, from help_keys.html (its
+    own heading line is left out: the page writes the headings)."""
+    with open(KEYS_FRAGMENT, encoding="utf-8") as f:
+        lines = [line.rstrip("\n") for line in f if line.strip()]
+    for line in lines:
+        if not line.startswith("<h2"):
+            w(line)
+
+
 def section_credits(w, credit_rows):
     w("<p>Die Bilder stammen von den unten genannten Urheberinnen und Urhebern. Für Petalix wurde "
       "jedes Bild <b>zugeschnitten, auf 200&nbsp;×&nbsp;150 Pixel (für Bildschirme mit hoher "
@@ -232,6 +243,7 @@ SECTIONS = [
     ("antworten", "Richtig antworten", section_answers),
     ("einstellungen", "Einstellungen", section_options),
     ("auswertung", "Die Auswertung", section_score),
+    ("lernen", "Aus Fehlern lernen, mit der Tastatur spielen", section_learning),
     ("bilder", "Bildnachweis", section_credits),
 ]
 
