@@ -64,9 +64,9 @@ TEST(RunStart, OversizedListStillGivesAPositiveTotal) {
 TEST(RunStart, RefusedWhenTheListCannotCarryTheKind) {
     const TFlowers empty;
     for (int quiz = 1; quiz <= 8; ++quiz) {
-        const auto refusal = RunRefusal(empty, quiz, 0, "/daten/Blumen.txt");
+        const auto refusal = RunRefusal(empty, quiz, 0, "Daten/Blumen.txt");
         ASSERT_TRUE(refusal.has_value()) << quiz;
-        EXPECT_EQ(*refusal, "Der Blumenkatalog „/daten/Blumen.txt“ enthält keine Blume.\nOhne "
+        EXPECT_EQ(*refusal, "Der Blumenkatalog „Daten/Blumen.txt“ enthält keine Blume.\nOhne "
                             "Blumen kann kein Quiz gestartet werden; bitte den Katalog prüfen.");
     }
     TFlowers unlisted = SampleFlowers(8);
