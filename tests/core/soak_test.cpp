@@ -8,6 +8,7 @@
 #include "reader.h"
 #include "run.h"
 #include "scoring.h"
+#include "support/expected_answers.h"
 #include "support/record_line.h"
 #include "support/sample_catalogue.h"
 
@@ -229,31 +230,7 @@ private:
     }
 
     // The ticks that answer the open question rightly, built from the state.
-    std::array<bool, 6> RightTicks() const {
-        const QuizState& s = run_.State();
-        const TFlower& flower = Flower(s.iFlower);
-        std::array<bool, 6> ticks{};
-        for (size_t p = 0; p < 6; ++p) {
-            switch (s.iQuiz) {
-            case 2:
-                ticks[p] = s.aChoices[p] == s.iFlower;
-                break;
-            case 3:
-                ticks[p] = flower.Colors[p];
-                break;
-            case 4:
-                ticks[p] = Flower(s.aChoices[p]).Colors[static_cast<size_t>(s.iColor)];
-                break;
-            case 5:
-                ticks[p] = p < 4 && flower.Seasons[p];
-                break;
-            case 6:
-                ticks[p] = Flower(s.aChoices[p]).Seasons[static_cast<size_t>(s.iSeason)];
-                break;
-            }
-        }
-        return ticks;
-    }
+    std::array<bool, 6> RightTicks() const { return ExpectedTicks(run_.State()); }
 
     // Names that count as right: the asked flower's name in the run's form (kind 7: the scientific
     // name; kind 1 takes the long name as well).

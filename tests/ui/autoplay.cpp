@@ -1,5 +1,7 @@
 #include "autoplay.h"
 
+#include "support/expected_answers.h"
+
 #include "support.h"
 
 #include "flowers.h"
@@ -43,35 +45,11 @@ bool ModalResponder::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::array<bool, 6> RightTicks(const TfPetalix& w) {
-    const QuizState& s = w.Run().State();
-    std::array<bool, 6> ticks{};
-    const TFlower& flower = s.aFlowers.at(size_t(s.iFlower));
-    for (size_t p = 0; p < 6; ++p) {
-        switch (s.iQuiz) {
-        case 2:
-            ticks[p] = s.aChoices[p] == s.iFlower;
-            break;
-        case 3:
-            ticks[p] = flower.Colors[p];
-            break;
-        case 4:
-            ticks[p] = s.aFlowers.at(size_t(s.aChoices[p])).Colors[size_t(s.iColor)];
-            break;
-        case 5:
-            ticks[p] = p < 4 && flower.Seasons[p];
-            break;
-        case 6:
-            ticks[p] = s.aFlowers.at(size_t(s.aChoices[p])).Seasons[size_t(s.iSeason)];
-            break;
-        }
-    }
-    return ticks;
+    return ExpectedTicks(w.Run().State());
 }
 
 QString RightName(const TfPetalix& w) {
-    const QuizState& s = w.Run().State();
-    const TFlower& flower = s.aFlowers.at(size_t(s.iFlower));
-    return QString::fromStdString(FlowerName(flower, s.iQuiz == 7 ? "sci" : s.sNameForm));
+    return QString::fromStdString(ExpectedName(w.Run().State()));
 }
 
 WindowPlayer::WindowPlayer(Program& program, std::uint32_t seed)

@@ -3,6 +3,7 @@
 // driven by key events only.
 
 #include "support.h"
+#include "support/expected_answers.h"
 
 #include "flowers.h"
 #include "names.h"
@@ -83,28 +84,7 @@ const TFlower& Asked(const TfPetalix& w) {
 
 // The ticks that answer the open question rightly, as the grid's verdict counts them.
 std::array<bool, 6> RightTicksOf(const TfPetalix& w) {
-    const QuizState& s = w.Run().State();
-    std::array<bool, 6> ticks{};
-    for (size_t p = 0; p < 6; ++p) {
-        switch (s.iQuiz) {
-        case 2:
-            ticks[p] = s.aChoices[p] == s.iFlower;
-            break;
-        case 3:
-            ticks[p] = Asked(w).Colors[p];
-            break;
-        case 4:
-            ticks[p] = s.aFlowers[size_t(s.aChoices[p])].Colors[size_t(s.iColor)];
-            break;
-        case 5:
-            ticks[p] = p < 4 && Asked(w).Seasons[p];
-            break;
-        case 6:
-            ticks[p] = s.aFlowers[size_t(s.aChoices[p])].Seasons[size_t(s.iSeason)];
-            break;
-        }
-    }
-    return ticks;
+    return ExpectedTicks(w.Run().State());
 }
 
 // Texts the player can read in the main window's answer area, besides the controls' captions.

@@ -2,6 +2,7 @@
 // grid, the end of a run, and what happens with a catalogue or data that cannot carry a run.
 
 #include "support.h"
+#include "support/expected_answers.h"
 #include "support/scripted_random.h"
 
 #include "flowers.h"
@@ -96,36 +97,12 @@ QStringList Entries(const QComboBox* list) {
 
 // The ticks that answer the open question rightly, in place order.
 std::array<bool, 6> RightTicks(const TfPetalix& w) {
-    std::array<bool, 6> ticks{};
-    const TFlower& flower = w.Run().State().aFlowers[size_t(w.Run().State().iFlower)];
-    for (size_t p = 0; p < 6; ++p) {
-        switch (w.Run().State().iQuiz) {
-        case 2:
-            ticks[p] = w.Run().State().aChoices[p] == w.Run().State().iFlower;
-            break;
-        case 3:
-            ticks[p] = flower.Colors[p];
-            break;
-        case 4:
-            ticks[p] = w.Run().State().aFlowers[size_t(w.Run().State().aChoices[p])].Colors[size_t(
-                w.Run().State().iColor)];
-            break;
-        case 5:
-            ticks[p] = p < 4 && flower.Seasons[p];
-            break;
-        case 6:
-            ticks[p] = w.Run().State().aFlowers[size_t(w.Run().State().aChoices[p])].Seasons[size_t(
-                w.Run().State().iSeason)];
-            break;
-        }
-    }
-    return ticks;
+    return ExpectedTicks(w.Run().State());
 }
 
 // The text that answers the open question of kinds 1, 7 and 8 rightly.
 QString RightName(const TfPetalix& w) {
-    const TFlower& flower = w.Run().State().aFlowers[size_t(w.Run().State().iFlower)];
-    return Qt8(FlowerName(flower, w.Run().State().iQuiz == 7 ? "sci" : w.Run().State().sNameForm));
+    return Qt8(ExpectedName(w.Run().State()));
 }
 
 void Tick(const std::array<QCheckBox*, 6>& boxes, const std::array<bool, 6>& ticks) {
