@@ -86,3 +86,40 @@ std::string EncodeUtf8(std::u32string_view text) {
     }
     return out;
 }
+
+namespace {
+
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+} // namespace
+
+bool HasControlChars(std::string_view utf8) {
+    for (char32_t c : DecodeUtf8(utf8))
+        if (IsControl(c))
+            return true;
+    return false;
+}
+
+std::string ShowControls(std::string_view utf8) {
+    if (!HasControlChars(utf8))
+        return std::string(utf8);
+    std::u32string shown;
+    for (char32_t c : DecodeUtf8(utf8)) {
+        if (c < 0x20) {
+            shown.push_back(0x2400 + c);
+        } else if (c == 0x7F) {
+            shown.push_back(0x2421);
+        } else if (c >= 0x80 && c <= 0x9F) {
+            const char* digits = "0123456789ABCDEF";
+            shown += U"<U+00";
+            shown.push_back(static_cast<char32_t>(digits[c >> 4]));
+            shown.push_back(static_cast<char32_t>(digits[c & 0xF]));
+            shown.push_back(U'>');
+        } else {
+            shown.push_back(c);
+        }
+    }
+    return EncodeUtf8(shown);
+}
