@@ -2,6 +2,8 @@
 
 #include "utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -51,6 +53,7 @@ public:
             if (pos_ == block_.size()) {
                 block_ = source_();
                 pos_ = 0;
+                next_.fill(kUnknown);
                 if (block_.empty()) {
                     ended_ = true;
                     if (any)
@@ -67,8 +70,7 @@ public:
                 }
             }
             const size_t start = pos_;
-            while (pos_ < block_.size() && !IsLineBreak(block_[pos_]))
-                ++pos_;
+            pos_ = NextBreak();
             if (pos_ > start) {
                 line.append(block_.substr(start, pos_ - start));
                 any = true;
@@ -91,11 +93,31 @@ public:
     int LineNumber() const { return lineNumber_; }
 
 private:
-    static bool IsLineBreak(char c) { return c == '\n' || c == '\r' || c == '\x1A'; }
+    static constexpr std::array<char, 3> kBreaks = {'\n', '\r', '\x1A'};
+    static constexpr size_t kUnknown = std::string_view::npos;
+
+    // Position of the next line break at or after pos_, or the end of the block. Each break byte's
+    // next place is searched once and kept until the reading passes it, so a block is scanned at
+    // most once per break byte however its lines run.
+    size_t NextBreak() {
+        size_t nearest = block_.size();
+        for (size_t i = 0; i < kBreaks.size(); ++i) {
+            if (next_[i] == kUnknown || next_[i] < pos_) {
+                const void* found =
+                    std::memchr(block_.data() + pos_, kBreaks[i], block_.size() - pos_);
+                next_[i] =
+                    found ? static_cast<size_t>(static_cast<const char*>(found) - block_.data())
+                          : block_.size();
+            }
+            nearest = std::min(nearest, next_[i]);
+        }
+        return nearest;
+    }
 
     Source source_;
     std::string_view block_;
     size_t pos_ = 0;
+    std::array<size_t, 3> next_{kUnknown, kUnknown, kUnknown};
     int lineNumber_ = 0;
     bool ended_ = false;
     bool skipLineFeed_ = false;
@@ -330,8 +352,9 @@ namespace {
 void ReadRecords(LineReader& reader, const std::string& name, TFlowers& flowers,
                  std::vector<RecordLine>* lines, std::vector<LineFault>* faults) {
     std::string raw;
+    std::u32string decoded;
     while (reader.Next(raw)) {
-        const std::u32string decoded = DecodeUtf8(raw);
+        DecodeUtf8(raw, decoded);
         const std::u32string_view trimmed = Trim(decoded);
         if (trimmed.empty())
             continue;

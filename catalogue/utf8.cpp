@@ -23,6 +23,12 @@ int SequenceLength(unsigned char lead) {
 
 std::u32string DecodeUtf8(std::string_view bytes) {
     std::u32string out;
+    DecodeUtf8(bytes, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view bytes, std::u32string& out) {
+    out.clear();
     out.reserve(bytes.size());
     const size_t size = bytes.size();
     size_t i = 0;
@@ -59,7 +65,6 @@ std::u32string DecodeUtf8(std::string_view bytes) {
             ++i;
         }
     }
-    return out;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

@@ -7,6 +7,8 @@
 // sequence (stray continuation bytes, truncated or overlong sequences, surrogates, values above
 // U+10FFFF) becomes one U+FFFD, so each bad byte fills exactly one column.
 std::u32string DecodeUtf8(std::string_view bytes);
+// The same into `out`, which is emptied first and keeps its storage.
+void DecodeUtf8(std::string_view bytes, std::u32string& out);
 std::string EncodeUtf8(std::u32string_view text);
 
 inline constexpr char32_t kReplacementChar = 0xFFFD;

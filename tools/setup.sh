@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Petalix need.
 # Only missing packages are installed; the package index is refreshed once before that.
+# With --sanitizers it also installs clang, its sanitizer and libFuzzer runtimes and the
+# symbolizer, which only the sanitizer build (tools/run-sanitizers.sh) needs.
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xdg-utils
 )
+
+case "${1:-}" in
+  "") ;;
+  --sanitizers) packages+=(clang libclang-rt-14-dev llvm-14) ;;
+  *) echo "Aufruf: setup.sh [--sanitizers]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
