@@ -1,19 +1,93 @@
-// Reading the catalogue: the one piece of start-up work that grows with the data.
+// Reading the catalogue: the one piece of start-up work that grows with the data. The reader must
+// stay linear in the size of the file, however it is cut into lines.
+#include "names.h"
 #include "reader.h"
+#include "support/record_line.h"
 #include "support/sample_catalogue.h"
 #include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 
-static void ReadCatalogue(benchmark::State& state) {
+namespace {
+
+// `count` record lines, the sample catalogue's 90 lines over and over.
+std::string ManyLines(int64_t count) {
+    const std::vector<std::string> sample = SampleCatalogueLines(90);
+    std::string text;
+    for (int64_t i = 0; i < count; ++i)
+        text += sample[static_cast<size_t>(i % 90)] + "\n";
+    return text;
+}
+
+// One record line of about `bytes` bytes: a whole record whose alternative names fill the rest,
+// which is the field the reader splits up.
+std::string OneLongLine(int64_t bytes) {
+    std::string line = MakeLine(Record{.name = "Echte Kamille",
+                                       .simple = "Kamille",
+                                       .colors = "Wg",
+                                       .period1 = "0509",
+                                       .sci = "Matricaria chamomilla",
+                                       .alt = "Feldkamille"});
+    while (static_cast<int64_t>(line.size()) < bytes)
+        line += ", Apothekerkamille";
+    return line + "\n";
+}
+
+void ReadFile(benchmark::State& state, const std::string& text) {
     TempDir dir;
-    const std::string path =
-        dir.Write("Blumen.txt", SampleCatalogue(static_cast<int>(state.range(0))));
+    const std::string path = dir.Write("Blumen.txt", text);
     TFlowers flowers;
     for (auto _ : state) {
         ReadFlowersFrom(path, flowers);
         benchmark::DoNotOptimize(flowers.data());
     }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
+} // namespace
+
+static void ReadCatalogue(benchmark::State& state) {
+    ReadFile(state, SampleCatalogue(static_cast<int>(state.range(0))));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ReadCatalogue)->Arg(90)->Arg(10000);
+
+// 100 000 and 1 000 000 lines from a file: the time should grow tenfold.
+static void ReadManyLines(benchmark::State& state) {
+    ReadFile(state, ManyLines(state.range(0)));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ReadManyLines)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// One line of 1 MB and of 10 MB from a file: the time should grow tenfold.
+static void ReadOneLongLine(benchmark::State& state) {
+    ReadFile(state, OneLongLine(state.range(0)));
+}
+BENCHMARK(ReadOneLongLine)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+// The same 1 000 000 lines from memory, as the fuzzer and the tests read them.
+static void ReadManyLinesFromMemory(benchmark::State& state) {
+    const std::string text = ManyLines(state.range(0));
+    TFlowers flowers;
+    for (auto _ : state) {
+        ReadFlowersFromBytes(text, "Blumen.txt", flowers);
+        benchmark::DoNotOptimize(flowers.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(ReadManyLinesFromMemory)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Name forms and picture paths of a long name: linear as well.
+static void NameFormsOfALongName(benchmark::State& state) {
+    TFlower flower;
+    flower.Name =
+        std::string(static_cast<size_t>(state.range(0)), 'a') + "Gewöhnlicher Löwenzahn ß";
+    flower.SimpleName = flower.Name;
+    for (auto _ : state) {
+        for (std::string_view form : {kFormLong, kFormShort, kFormSimple, kFormSci})
+            benchmark::DoNotOptimize(FlowerName(flower, form));
+        for (std::string_view type : {kPicColor, kPicGray})
+            benchmark::DoNotOptimize(PictureFile(flower.Name, type));
+    }
+}
+BENCHMARK(NameFormsOfALongName)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);

@@ -2,9 +2,12 @@
 
 #include "utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -33,73 +36,120 @@ std::string OpenFailure(int error) {
 }
 
 // Splits a byte stream into physical lines. A line ends with LF, CR LF or a single CR; the byte
-// 0x1A ends the whole file.
+// 0x1A ends the whole file. The bytes come in blocks from `source`, which returns an empty block at
+// the end of the input; a block stays valid until the next call.
 class LineReader {
 public:
-    LineReader(std::FILE* file, std::string path) : file_(file), path_(std::move(path)) {}
+    using Source = std::function<std::string_view()>;
+    explicit LineReader(Source source) : source_(std::move(source)) {}
 
-    // Returns false at the end of the file; throws CatalogueError when reading fails.
+    // Returns false at the end of the input; lets the source's errors through.
     bool Next(std::string& line) {
         line.clear();
         if (ended_)
             return false;
         bool any = false;
         for (;;) {
-            int c = Get();
-            if (c == EOF || c == 0x1A) {
+            if (pos_ == block_.size()) {
+                block_ = source_();
+                pos_ = 0;
+                next_.fill(kUnknown);
+                if (block_.empty()) {
+                    ended_ = true;
+                    if (any)
+                        ++lineNumber_;
+                    return any;
+                }
+            }
+            if (skipLineFeed_) {
+                // The LF of a CR LF pair, perhaps at the start of the next block.
+                skipLineFeed_ = false;
+                if (block_[pos_] == '\n') {
+                    ++pos_;
+                    continue;
+                }
+            }
+            const size_t start = pos_;
+            pos_ = NextBreak();
+            if (pos_ > start) {
+                line.append(block_.substr(start, pos_ - start));
+                any = true;
+            }
+            if (pos_ == block_.size())
+                continue;
+            const char end = block_[pos_++];
+            if (end == '\x1A') {
                 ended_ = true;
                 if (any)
                     ++lineNumber_;
                 return any;
             }
-            any = true;
-            if (c == '\n') {
-                ++lineNumber_;
-                return true;
-            }
-            if (c == '\r') {
-                if (Peek() == '\n')
-                    Get();
-                ++lineNumber_;
-                return true;
-            }
-            line.push_back(static_cast<char>(c));
+            skipLineFeed_ = end == '\r';
+            ++lineNumber_;
+            return true;
         }
     }
 
     int LineNumber() const { return lineNumber_; }
 
 private:
-    int Get() {
-        if (pos_ == size_ && !Fill())
-            return EOF;
-        return static_cast<unsigned char>(buffer_[pos_++]);
+    static constexpr std::array<char, 3> kBreaks = {'\n', '\r', '\x1A'};
+    static constexpr size_t kUnknown = std::string_view::npos;
+
+    // Position of the next line break at or after pos_, or the end of the block. Each break byte's
+    // next place is searched once and kept until the reading passes it, so a block is scanned at
+    // most once per break byte however its lines run.
+    size_t NextBreak() {
+        size_t nearest = block_.size();
+        for (size_t i = 0; i < kBreaks.size(); ++i) {
+            if (next_[i] == kUnknown || next_[i] < pos_) {
+                const void* found =
+                    std::memchr(block_.data() + pos_, kBreaks[i], block_.size() - pos_);
+                next_[i] =
+                    found ? static_cast<size_t>(static_cast<const char*>(found) - block_.data())
+                          : block_.size();
+            }
+            nearest = std::min(nearest, next_[i]);
+        }
+        return nearest;
     }
-    int Peek() {
-        if (pos_ == size_ && !Fill())
-            return EOF;
-        return static_cast<unsigned char>(buffer_[pos_]);
-    }
-    bool Fill() {
-        size_ = std::fread(buffer_, 1, sizeof buffer_, file_);
-        pos_ = 0;
-        if (size_ == 0 && std::ferror(file_)) {
+
+    Source source_;
+    std::string_view block_;
+    size_t pos_ = 0;
+    std::array<size_t, 3> next_{kUnknown, kUnknown, kUnknown};
+    int lineNumber_ = 0;
+    bool ended_ = false;
+    bool skipLineFeed_ = false;
+};
+
+// Blocks of an open file; throws CatalogueError when reading fails.
+class FileBlocks {
+public:
+    FileBlocks(std::FILE* file, const std::string& path)
+        : file_(file), path_(path), buffer_(kBlockSize) {}
+
+    // The reader whose line number a read error names.
+    void ReportLinesOf(const LineReader* lines) { lines_ = lines; }
+
+    std::string_view operator()() {
+        const size_t size = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+        if (size == 0 && std::ferror(file_)) {
             const int error = errno;
             if (error == EISDIR)
                 throw CatalogueError(path_, 0, 0, OpenFailure(error));
-            throw CatalogueError(path_, lineNumber_ + 1, 0,
+            throw CatalogueError(path_, (lines_ ? lines_->LineNumber() : 0) + 1, 0,
                                  std::string("Lesefehler (") + std::strerror(error) + ").");
         }
-        return size_ > 0;
+        return {buffer_.data(), size};
     }
 
+private:
+    static constexpr size_t kBlockSize = 65536;
     std::FILE* file_;
-    std::string path_;
-    char buffer_[65536];
-    size_t size_ = 0;
-    size_t pos_ = 0;
-    int lineNumber_ = 0;
-    bool ended_ = false;
+    const std::string& path_;
+    const LineReader* lines_ = nullptr;
+    std::vector<char> buffer_;
 };
 
 // Code points at columns first..last of the line (1-based); shorter or empty where the line ends.
@@ -134,12 +184,13 @@ int MonthNumber(std::u32string_view text, int column) {
     if (i == text.size()) {
         if (text.empty())
             throw RecordError(column, "Monatsangabe fehlt, die Zeile endet vorher.");
-        throw RecordError(column, "Monat „" + EncodeUtf8(text) + "“ ist keine Zahl.");
+        throw RecordError(column, "Monat „" + ShowControls(EncodeUtf8(text)) + "“ ist keine Zahl.");
     }
     int value = 0;
     for (; i < text.size(); ++i) {
         if (text[i] < U'0' || text[i] > U'9')
-            throw RecordError(column, "Monat „" + EncodeUtf8(text) + "“ ist keine Zahl.");
+            throw RecordError(column,
+                              "Monat „" + ShowControls(EncodeUtf8(text)) + "“ ist keine Zahl.");
         value = value * 10 + static_cast<int>(text[i] - U'0');
     }
     return negative ? -value : value;
@@ -293,34 +344,102 @@ void ParseRecord(std::u32string_view line, TFlower& flower) {
     }
 }
 
-void ReadFlowersFrom(const std::string& path, TFlowers& flowers, std::vector<RecordLine>* lines) {
-    flowers.clear();
-    if (lines)
-        lines->clear();
-    errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         &std::fclose);
-    if (!file)
-        throw CatalogueError(path, 0, 0, OpenFailure(errno));
+namespace {
 
-    LineReader reader(file.get(), path);
+// The one parser behind every way of reading: turns the lines of `reader` into records. Without
+// `faults` the first faulty line throws CatalogueError (the failing record stays, as far as it
+// was filled); with `faults` a faulty line is noted, its record dropped, and the reading goes on.
+void ReadRecords(LineReader& reader, const std::string& name, TFlowers& flowers,
+                 std::vector<RecordLine>* lines, std::vector<LineFault>* faults) {
     std::string raw;
+    std::u32string decoded;
     while (reader.Next(raw)) {
-        const std::u32string decoded = DecodeUtf8(raw);
+        DecodeUtf8(raw, decoded);
         const std::u32string_view trimmed = Trim(decoded);
         if (trimmed.empty())
             continue;
         flowers.emplace_back();
         if (lines)
-            lines->push_back({reader.LineNumber(), static_cast<int>(trimmed.size())});
+            lines->push_back(
+                {reader.LineNumber(), static_cast<int>(trimmed.size()), EncodeUtf8(trimmed)});
         try {
             ParseRecord(trimmed, flowers.back());
         } catch (const RecordError& error) {
             // Report the column as an editor shows it: counted in the line as it stands.
             const int lead = static_cast<int>(trimmed.data() - decoded.data());
-            throw CatalogueError(path, reader.LineNumber(), lead + error.column, error.what());
+            if (!faults)
+                throw CatalogueError(name, reader.LineNumber(), lead + error.column, error.what());
+            faults->push_back({reader.LineNumber(), lead + error.column, error.what()});
+            flowers.pop_back();
+            if (lines)
+                lines->pop_back();
         }
     }
+}
+
+using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+FilePtr OpenCatalogue(const std::string& path) {
+    errno = 0;
+    FilePtr file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file)
+        throw CatalogueError(path, 0, 0, OpenFailure(errno));
+    return file;
+}
+
+void ReadFile(const std::string& path, TFlowers& flowers, std::vector<RecordLine>* lines,
+              std::vector<LineFault>* faults) {
+    flowers.clear();
+    if (lines)
+        lines->clear();
+    if (faults)
+        faults->clear();
+    // A path with a NUL would open the file named by its part before the NUL.
+    if (path.find('\0') != std::string::npos)
+        throw CatalogueError(ShowControls(path), 0, 0, OpenFailure(ENOENT));
+    FilePtr file = OpenCatalogue(path);
+    FileBlocks blocks(file.get(), path);
+    LineReader reader(std::ref(blocks));
+    blocks.ReportLinesOf(&reader);
+    ReadRecords(reader, path, flowers, lines, faults);
+}
+
+void ReadBytes(std::string_view bytes, const std::string& name, TFlowers& flowers,
+               std::vector<RecordLine>* lines, std::vector<LineFault>* faults) {
+    flowers.clear();
+    if (lines)
+        lines->clear();
+    if (faults)
+        faults->clear();
+    bool given = false;
+    LineReader reader([&]() -> std::string_view {
+        if (given)
+            return {};
+        given = true;
+        return bytes;
+    });
+    ReadRecords(reader, name, flowers, lines, faults);
+}
+
+} // namespace
+
+void ReadFlowersFrom(const std::string& path, TFlowers& flowers, std::vector<RecordLine>* lines) {
+    ReadFile(path, flowers, lines, nullptr);
+}
+
+void ReadFlowersFromBytes(std::string_view bytes, const std::string& name, TFlowers& flowers,
+                          std::vector<RecordLine>* lines) {
+    ReadBytes(bytes, name, flowers, lines, nullptr);
+}
+
+void CollectFlowersFrom(const std::string& path, TFlowers& flowers, std::vector<RecordLine>& lines,
+                        std::vector<LineFault>& faults) {
+    ReadFile(path, flowers, &lines, &faults);
+}
+
+void CollectFlowersFromBytes(std::string_view bytes, TFlowers& flowers,
+                             std::vector<RecordLine>& lines, std::vector<LineFault>& faults) {
+    ReadBytes(bytes, {}, flowers, &lines, &faults);
 }
 
 void ReadFlowers(TFlowers& flowers) {

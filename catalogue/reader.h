@@ -30,8 +30,9 @@ private:
 
 // Where a record came from in the file, for tools that check a catalogue.
 struct RecordLine {
-    int line = 0;   // physical line number, 1-based
-    int length = 0; // length of the trimmed line in code points
+    int line = 0;     // physical line number, 1-based
+    int length = 0;   // length of the trimmed line in code points
+    std::string text; // the trimmed line, UTF-8 (malformed bytes as U+FFFD)
 };
 
 // Reads "Blumen.txt" from the working directory into `flowers` (emptied first).
@@ -42,6 +43,28 @@ void ReadFlowers(TFlowers& flowers);
 // The same reading from any path. `lines`, when given, receives one entry per record appended.
 void ReadFlowersFrom(const std::string& path, TFlowers& flowers,
                      std::vector<RecordLine>* lines = nullptr);
+
+// The same reading from the bytes of a catalogue held in memory; `name` stands for the file in
+// messages. Only a faulty line can make it throw.
+void ReadFlowersFromBytes(std::string_view bytes, const std::string& name, TFlowers& flowers,
+                          std::vector<RecordLine>* lines = nullptr);
+
+// A record line that could not be read: where, and why (German).
+struct LineFault {
+    int line = 0;   // physical line number, 1-based
+    int column = 0; // column as the line stands in the file, 1-based
+    std::string reason;
+
+    bool operator==(const LineFault&) const = default;
+};
+
+// Collecting reading for tools that check a catalogue: reads to the end of the file. A record
+// line with a fault goes into `faults` and is left out of `flowers` and `lines`; the reading goes
+// on with the next line. Throws CatalogueError only when the file cannot be opened or read.
+void CollectFlowersFrom(const std::string& path, TFlowers& flowers, std::vector<RecordLine>& lines,
+                        std::vector<LineFault>& faults);
+void CollectFlowersFromBytes(std::string_view bytes, TFlowers& flowers,
+                             std::vector<RecordLine>& lines, std::vector<LineFault>& faults);
 
 // True when `text` is empty or holds blanks (U+0020) only; a tab or any other character is not
 // blank.

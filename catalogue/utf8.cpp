@@ -23,6 +23,12 @@ int SequenceLength(unsigned char lead) {
 
 std::u32string DecodeUtf8(std::string_view bytes) {
     std::u32string out;
+    DecodeUtf8(bytes, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view bytes, std::u32string& out) {
+    out.clear();
     out.reserve(bytes.size());
     const size_t size = bytes.size();
     size_t i = 0;
@@ -59,7 +65,6 @@ std::u32string DecodeUtf8(std::string_view bytes) {
             ++i;
         }
     }
-    return out;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {
@@ -85,4 +90,41 @@ std::string EncodeUtf8(std::u32string_view text) {
         }
     }
     return out;
+}
+
+namespace {
+
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+} // namespace
+
+bool HasControlChars(std::string_view utf8) {
+    for (char32_t c : DecodeUtf8(utf8))
+        if (IsControl(c))
+            return true;
+    return false;
+}
+
+std::string ShowControls(std::string_view utf8) {
+    if (!HasControlChars(utf8))
+        return std::string(utf8);
+    std::u32string shown;
+    for (char32_t c : DecodeUtf8(utf8)) {
+        if (c < 0x20) {
+            shown.push_back(0x2400 + c);
+        } else if (c == 0x7F) {
+            shown.push_back(0x2421);
+        } else if (c >= 0x80 && c <= 0x9F) {
+            const char* digits = "0123456789ABCDEF";
+            shown += U"<U+00";
+            shown.push_back(static_cast<char32_t>(digits[c >> 4]));
+            shown.push_back(static_cast<char32_t>(digits[c & 0xF]));
+            shown.push_back(U'>');
+        } else {
+            shown.push_back(c);
+        }
+    }
+    return EncodeUtf8(shown);
 }

@@ -2,6 +2,8 @@
 # Installs the Debian 12 packages that building, running and testing Petalix need.
 # Only missing packages are installed; the package index is refreshed once before that.
 # Further package names given as arguments are installed as well (tools/build-package.sh).
+# With --sanitizers it also installs clang, its sanitizer and libFuzzer runtimes and the
+# symbolizer, which only the sanitizer build (tools/run-sanitizers.sh) needs.
 set -euo pipefail
 
 packages=(
@@ -11,7 +13,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xdg-utils
 )
-packages+=("$@")
+for arg in "$@"; do
+  case "$arg" in
+    --sanitizers) packages+=(clang libclang-rt-14-dev llvm-14) ;;
+    -*) echo "Aufruf: setup.sh [--sanitizers] [PAKET ...]" >&2; exit 2 ;;
+    *) packages+=("$arg") ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

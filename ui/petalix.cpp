@@ -208,7 +208,7 @@ void TfPetalix::ConnectHandlers() {
         {ui->mHelpAbout, &TfPetalix::mHelpAboutClick},
     };
     for (auto [item, handler] : items) {
-        connect(item, &QAction::triggered, this, [this, item, handler](bool checked) {
+        connect(item, &QAction::triggered, this, [this, item = item, handler = handler](bool checked) {
             // Qt flips the mark of a checkable item before it reports the click. Only the
             // handlers set marks, so the mark is put back first and the handler decides.
             if (item->isCheckable())

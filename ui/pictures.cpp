@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "utf8.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -27,9 +29,21 @@ std::string Reason(QImageReader::ImageReaderError error) {
     return "Unbekannter Fehler beim Lesen.";
 }
 
+std::string CannotLoad(const std::string& path, const std::string& reason) {
+    // The whole path, with control characters made visible: a NUL would end the message.
+    return "Bild „" + ShowControls(path) + "“ kann nicht geladen werden.\n" + reason;
+}
+
 } // namespace
 
 void LoadPicture(QLabel* target, const std::string& path) {
+    // The file system takes paths as C strings: one with a NUL would open the file named by its
+    // part before the NUL. Such a name, and one with any other control character, names no
+    // picture of ours; it is refused before anything is opened.
+    if (HasControlChars(path))
+        throw std::runtime_error(CannotLoad(
+            path, "Der Name enthält Steuerzeichen (oben sichtbar gemacht, z. B. ␀); ein solches "
+                  "Bild wird nicht geöffnet."));
     const QString file = QString::fromStdString(path);
     // On a screen with more than one device pixel per logical pixel, "Name@2x.jpg" beside
     // "Name.jpg" holds the same picture at twice the size; shown at ratio 2 it takes the same
@@ -51,7 +65,6 @@ void LoadPicture(QLabel* target, const std::string& path) {
     QImageReader reader(file);
     const QImage image = reader.read();
     if (image.isNull())
-        throw std::runtime_error("Bild „" + path + "“ kann nicht geladen werden.\n" +
-                                 Reason(reader.error()));
+        throw std::runtime_error(CannotLoad(path, Reason(reader.error())));
     target->setPixmap(QPixmap::fromImage(image));
 }

@@ -1,5 +1,6 @@
 // The four name forms of a flower and the paths of its pictures.
 #include "names.h"
+#include "utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -83,4 +84,34 @@ TEST(PictureFile, Transliteration) {
     };
     for (const auto& [name, type, expected] : cases)
         EXPECT_EQ(PictureFile(name, type), expected) << name << " " << type;
+}
+
+TEST(PictureFile, ControlCharactersAndNulStayInThePath) {
+    // No step goes through a C string: a NUL does not cut the name, nor does anything after it go.
+    const std::string name("Klatsch\0Mohn", 12);
+    EXPECT_EQ(PictureFile(name, "color"), std::string("./pics/Klatsch\0Mohn.jpg", 23));
+    EXPECT_EQ(PictureFile(name, "gray"), std::string("./pics/Klatsch\0Mohn2.jpg", 24));
+    EXPECT_EQ(PictureFile("A\tB\x01 C", "color"), "./pics/A\tB\x01_C.jpg");
+    const TFlower f = Flower(std::string("Echte\0Kamille", 13), "Kamille");
+    EXPECT_EQ(FlowerName(f, "short"), std::string("\0Kamille", 8));
+    EXPECT_EQ(FlowerName(f, "long"), f.Name);
+}
+
+TEST(ShowControls, EveryControlCharacterVisibleNothingElseChanged) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {std::string("Klatsch\0mohn", 12), "Klatsch␀mohn"},
+        {"Tab\there", "Tab␉here"},
+        {"\x01\x1F\x7F", "␁␟␡"},
+        {"CR\rLF\n", "CR␍LF␊"},
+        {"C1 \xC2\x85 end", "C1 <U+0085> end"},
+        {"Gewöhnlicher Löwenzahn ×", "Gewöhnlicher Löwenzahn ×"},
+        {"", ""},
+        // Without control characters even malformed bytes stay as they are.
+        {"bad \xFF byte", "bad \xFF byte"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(ShowControls(text), shown) << shown;
+        EXPECT_EQ(HasControlChars(text), text != shown) << shown;
+        EXPECT_EQ(ShowControls(text).find('\0'), std::string::npos) << shown;
+    }
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string_view>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -17,10 +18,34 @@ using Seasons = std::array<bool, 4>;
 namespace {
 
 TFlowers ReadText(const std::string& text, std::vector<RecordLine>* lines = nullptr) {
-    TempDir dir;
     TFlowers flowers;
-    ReadFlowersFrom(dir.Write("Blumen.txt", text), flowers, lines);
+    ReadFlowersFromBytes(text, "Blumen.txt", flowers, lines);
     return flowers;
+}
+
+// Everything a reading gives: the records, where they stand, and the error that stopped it.
+struct Reading {
+    TFlowers flowers;
+    std::vector<int> lineNumbers;
+    std::vector<std::string> lineTexts;
+    std::string error;
+
+    bool operator==(const Reading&) const = default;
+};
+
+template <typename Read> Reading Capture(Read read) {
+    Reading r;
+    std::vector<RecordLine> lines;
+    try {
+        read(r.flowers, lines);
+    } catch (const CatalogueError& e) {
+        r.error = std::to_string(e.line()) + ":" + std::to_string(e.column()) + " " + e.reason();
+    }
+    for (const RecordLine& line : lines) {
+        r.lineNumbers.push_back(line.line);
+        r.lineTexts.push_back(line.text);
+    }
+    return r;
 }
 
 TFlower ReadOne(const std::string& line) {
@@ -349,7 +374,8 @@ TEST(ReadErrors, PeriodCutShortByTheEndOfTheLine) {
         {MakeLine({{1, "A"}, {66, "05"}}), 68, "Monatsangabe fehlt, die Zeile endet vorher."},
         {MakeLine({{1, "A"}, {66, "0"}}), 68, "Monatsangabe fehlt, die Zeile endet vorher."},
         {MakeLine({{1, "A"}, {66, "0x09"}}), 66, "Monat „0x“ ist keine Zahl."},
-        {MakeLine({{1, "A"}, {66, "05\t9"}}), 68, "Monat „\t9“ ist keine Zahl."},
+        // Control characters are shown visibly: a NUL would end the message.
+        {MakeLine({{1, "A"}, {66, "05\t9"}}), 68, "Monat „␉9“ ist keine Zahl."},
         {MakeLine({{1, "A"}, {66, "5 09"}}), 66, "Monat „5 “ ist keine Zahl."},
         // A line written with a leading blank: the column is counted as the file shows it.
         {" " + MakeLine({{1, "A"}, {66, "ab12"}}), 67, "Monat „ab“ ist keine Zahl."},
@@ -397,4 +423,114 @@ TEST(IsBlank, OnlyBlanksCount) {
     EXPECT_FALSE(IsBlank(std::string_view("  x")));
     EXPECT_TRUE(IsBlank(std::u32string_view(U"  ")));
     EXPECT_FALSE(IsBlank(std::u32string_view(U" \u00A0")));
+}
+
+TEST(ReadBytes, SameAsReadingTheFile) {
+    // Files are read in blocks of 64 KiB: lines and CR LF pairs that straddle a block end, and a
+    // line longer than a block, read as in one piece.
+    const size_t block = 65536;
+    const std::string a = MakeLine({{1, "A"}, {31, "1"}, {61, "W"}, {66, "0405"}});
+    auto padTo = [](std::string text, size_t size) {
+        text.resize(size, ' ');
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"worked examples", kKamille + "\r\n\r\n" + kLoewenzahn},
+        {"CR LF split by the block end", padTo(a, block - 1) + "\r\n" + a + "\n"},
+        {"CR alone at the block end", padTo(a, block - 1) + "\r" + a},
+        {"0x1A at the block start", padTo(a, block) + "\x1A" + a},
+        {"line longer than two blocks", a + std::string(2 * block + 17, 'x') + ", Y\n" + a},
+        {"bad month after a block", padTo(a, block + 5) + "\n" + MakeLine({{1, "B"}, {66, "ab"}})},
+        {"empty", ""},
+        {"only line ends", "\r\n\n\r\r"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.Write("Blumen.txt", c.text);
+        const Reading fromFile =
+            Capture([&](TFlowers& f, std::vector<RecordLine>& l) { ReadFlowersFrom(path, f, &l); });
+        const Reading fromBytes = Capture([&](TFlowers& f, std::vector<RecordLine>& l) {
+            ReadFlowersFromBytes(c.text, path, f, &l);
+        });
+        EXPECT_EQ(fromBytes, fromFile) << c.what;
+        EXPECT_EQ(fromFile.flowers.size(), fromFile.lineNumbers.size()) << c.what;
+    }
+}
+
+TEST(ReadBytes, ErrorsNameTheGivenNameAndKeepNulBytes) {
+    // The bytes may hold NUL anywhere; a NUL is an ordinary character of a line.
+    const std::string withNul = MakeLine({{1, std::string("Klatsch\0mohn", 12)}, {31, "1"}}) +
+                                "\n" + MakeLine({{1, "B"}, {66, std::string("0\0", 2) + "05"}});
+    TFlowers flowers;
+    try {
+        ReadFlowersFromBytes(withNul, "Speicher", flowers);
+        FAIL() << "no error";
+    } catch (const CatalogueError& e) {
+        EXPECT_EQ(e.file(), "Speicher");
+        EXPECT_EQ(std::string(e.what()),
+                  "Speicher, Zeile 2, Spalte 66: Monat „0␀“ ist keine Zahl.");
+    }
+    ASSERT_EQ(flowers.size(), 2u);
+    EXPECT_EQ(flowers[0].Name, std::string("Klatsch\0mohn", 12));
+    EXPECT_TRUE(flowers[0].InList[0]);
+}
+
+TEST(CollectFaults, EveryFaultyLineNotedTheOthersRead) {
+    const std::string bad1 = MakeLine({{1, "Kaputt 1"}, {31, "1"}, {66, "--09"}});
+    const std::string bad2 = "  " + MakeLine({{1, "Kaputt 2"}, {66, "0405"}, {71, "05x"}});
+    const std::string bad3 = MakeLine({{1, "Kaputt 3"}, {66, "05"}});
+    const std::string text =
+        kKamille + "\n" + bad1 + "\r\n\n" + bad2 + "\r" + kLoewenzahn + "\n" + bad3;
+    TFlowers flowers;
+    std::vector<RecordLine> lines;
+    std::vector<LineFault> faults;
+    CollectFlowersFromBytes(text, flowers, lines, faults);
+    EXPECT_EQ(faults, (std::vector<LineFault>{
+                          {2, 66, "Monat „--“ ist keine Zahl."},
+                          {4, 75, "Monat „x“ ist keine Zahl."},
+                          {6, 68, "Monatsangabe fehlt, die Zeile endet vorher."},
+                      }));
+    ASSERT_EQ(flowers.size(), 2u);
+    EXPECT_EQ(flowers[0], ReadOne(kKamille));
+    EXPECT_EQ(flowers[1], ReadOne(kLoewenzahn));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].line, 1);
+    EXPECT_EQ(lines[1].line, 5);
+    EXPECT_EQ(lines[1].text, kLoewenzahn);
+
+    // The reading of the program still stops at the first of them.
+    TFlowers stopped;
+    EXPECT_THROW(ReadFlowersFromBytes(text, "Blumen.txt", stopped), CatalogueError);
+    EXPECT_EQ(stopped.size(), 2u);
+
+    // From the file, the same; a file that cannot be opened is still an error.
+    TempDir dir;
+    TFlowers fromFile;
+    std::vector<RecordLine> fileLines;
+    std::vector<LineFault> fileFaults;
+    CollectFlowersFrom(dir.Write("Blumen.txt", text), fromFile, fileLines, fileFaults);
+    EXPECT_EQ(fromFile, flowers);
+    EXPECT_EQ(fileFaults, faults);
+    EXPECT_THROW(
+        CollectFlowersFrom((dir.path() / "fehlt.txt").string(), fromFile, fileLines, fileFaults),
+        CatalogueError);
+}
+
+TEST(ReadErrors, PathWithNulOpensNothing) {
+    // "Blumen.txt\0x" must not open "Blumen.txt".
+    TempDir dir;
+    const std::string path = dir.Write("Blumen.txt", kKamille);
+    TFlowers flowers;
+    try {
+        ReadFlowersFrom(path + std::string("\0x", 2), flowers);
+        FAIL() << "no error";
+    } catch (const CatalogueError& e) {
+        EXPECT_EQ(e.file(), path + "␀x");
+        EXPECT_EQ(e.reason(), "Die Datei wurde nicht gefunden.");
+    }
+    EXPECT_TRUE(flowers.empty());
 }

@@ -233,14 +233,101 @@ TEST(KatalogCheck, KindsWithTooFewFlowers) {
     EXPECT_THAT(run.out, Not(HasSubstr("PROBLEM: 1 ")));
 }
 
-TEST(KatalogCheck, UnreadableCatalogueExitsTwo) {
+TEST(KatalogCheck, EveryFaultyLineReportedThenTheOtherChecks) {
     std::vector<std::string> lines = SampleCatalogueLines();
+    lines[2] = MakeLine({{1, "Testblume 03"}, {31, "123"}, {61, "W"}, {66, "0405"}, {71, "x5"}});
     lines[40] = MakeLine({{1, "Testblume 41"}, {66, "xx05"}});
+    lines[70] = "  " + MakeLine({{1, "Testblume 71"}, {66, "05"}});
+    // Read, but with an empty answer: a colour field of blanks and a period over the year's end.
+    lines[10] = MakeLine(Record{
+        .name = "Testblume 11", .colors = "    ", .period1 = "0405", .sci = "Flora testii11"});
+    lines[11] = MakeLine(
+        Record{.name = "Testblume 12", .colors = "W", .period1 = "1103", .sci = "Flora testii12"});
     std::string text;
     for (const std::string& line : lines)
         text += line + "\n";
     SampleDir sample(text);
     const ToolRun run = Katalog({}, sample.dir.path());
+    EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> expected = {
+        "87 Blumen gelesen.\n3 fehlerhafte Zeilen übersprungen.\n",
+        "Fehlerhafte Zeilen (nicht gelesen):\n"
+        "  PROBLEM: Zeile 3, Spalte 71: Monat „x5“ ist keine Zahl.\n"
+        "  PROBLEM: Zeile 41, Spalte 66: Monat „xx“ ist keine Zahl.\n"
+        "  PROBLEM: Zeile 71, Spalte 70: Monatsangabe fehlt, die Zeile endet vorher.\n",
+        // The checks on the records that were read follow.
+        "PROBLEM: 20 Blumen: 19 Blumen (erwartet 20)",
+        "PROBLEM: Alle Blumen (90): 87 Blumen (erwartet 90)",
+        "Farben und Blütezeiten ohne Ergebnis:\n"
+        "  PROBLEM: Zeile 11 (Testblume 11): Farbfeld (Spalten 61–64) leer; in Quizart 3 wäre die "
+        "richtige Antwort „nichts ankreuzen“ (sind die Farben unbekannt, gehört „-“ in Spalte 61)\n"
+        "  PROBLEM: Zeile 12 (Testblume 12): Blütezeit „1103“ (Spalte 66) läuft über den "
+        "Jahreswechsel und ergibt keine Jahreszeit\n"
+        "  PROBLEM: Zeile 12 (Testblume 12): die Blütezeiten ergeben keine Jahreszeit; in Quizart "
+        "5 "
+        "wäre die richtige Antwort „nichts ankreuzen“\n",
+        "Ergebnis: 9 Probleme gefunden.",
+    };
+    size_t from = 0;
+    for (const std::string& part : expected) {
+        const size_t at = run.out.find(part, from);
+        EXPECT_NE(at, std::string::npos) << "missing or out of order: " << part << "\n" << run.out;
+        if (at != std::string::npos)
+            from = at + part.size();
+    }
+    // The program's own reading still stops at the first faulty line; --json does the same.
+    EXPECT_EQ(Katalog({"--json"}, sample.dir.path()).code, 1);
+}
+
+TEST(KatalogCheck, PeriodsAndColoursThatGiveAnAnswer) {
+    // Over the year's end but giving a season (12 to 2: winter), a second period that gives
+    // seasons, "-" for unknown colours: nothing to report; months outside 1 to 12 are reported.
+    struct Case {
+        Record record;
+        std::string expected; // "" for no problem in the section
+    };
+    const std::vector<Case> cases = {
+        {{.colors = "W", .period1 = "1202"}, ""},
+        {{.colors = "-", .period1 = "0405"}, ""},
+        {{.colors = "W", .period1 = "1103", .period2 = "0405"},
+         "Blütezeit „1103“ (Spalte 66) läuft über den Jahreswechsel und ergibt keine Jahreszeit"},
+        {{.colors = "op1", .period1 = "0405"}, "Farbangabe „op1 “ nennt keine Farbe"},
+        {{.colors = "W", .period1 = "0415"}, "Monat 15 (Spalte 68) liegt nicht zwischen 1 und 12"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = SampleCatalogueLines();
+        Record record = c.record;
+        record.name = "Testblume 06";
+        record.sci = "Flora testii06";
+        lines[5] = MakeLine(record);
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        SampleDir sample(text);
+        const ToolRun run = Katalog({}, sample.dir.path());
+        const std::string section = "Farben und Blütezeiten ohne Ergebnis:\n";
+        const size_t at = run.out.find(section);
+        ASSERT_NE(at, std::string::npos) << run.out;
+        const std::string body =
+            run.out.substr(at + section.size(), run.out.find("\n\n", at) - at - section.size());
+        if (c.expected.empty()) {
+            EXPECT_EQ(body, "  keine") << c.record.period1;
+            EXPECT_EQ(run.code, 0) << run.out;
+        } else {
+            EXPECT_THAT(body, HasSubstr("PROBLEM: Zeile 6 (Testblume 06): " + c.expected))
+                << run.out;
+            EXPECT_THAT(body, Not(HasSubstr("Quizart 5"))) << "the flower still has a season";
+            EXPECT_EQ(run.code, 1);
+        }
+    }
+}
+
+TEST(KatalogCheck, FileThatCannotBeOpenedExitsTwo) {
+    SampleDir sample;
+    std::filesystem::create_directory(sample.dir.path() / "Verzeichnis.txt");
+    const ToolRun run = Katalog({"Verzeichnis.txt"}, sample.dir.path());
     EXPECT_EQ(run.code, 2);
-    EXPECT_THAT(run.err, HasSubstr("Blumen.txt, Zeile 41, Spalte 66: Monat „xx“ ist keine Zahl."));
+    EXPECT_EQ(run.out, "");
+    EXPECT_THAT(run.err, HasSubstr("Der Katalog kann nicht gelesen werden."));
 }

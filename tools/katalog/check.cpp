@@ -4,6 +4,7 @@
 #include "kinds.h"
 #include "names.h"
 #include "reader.h"
+#include "utf8.h"
 
 #include <filesystem>
 #include <iomanip>
@@ -36,7 +37,7 @@ std::string Flowers(int n) {
 }
 
 std::string RecordRef(const TFlowers& flowers, const std::vector<RecordLine>& lines, size_t i) {
-    return "Zeile " + std::to_string(lines[i].line) + " (" + flowers[i].Name + ")";
+    return "Zeile " + std::to_string(lines[i].line) + " (" + ShowControls(flowers[i].Name) + ")";
 }
 
 void CheckLists(const TFlowers& flowers, Report& report) {
@@ -136,6 +137,96 @@ void CheckIncompleteRecords(const TFlowers& flowers, const std::vector<RecordLin
         report.Fine("keine");
 }
 
+void CheckFaultyLines(const std::vector<LineFault>& faults, Report& report) {
+    report.Heading("Fehlerhafte Zeilen (nicht gelesen):");
+    for (const LineFault& fault : faults)
+        report.Problem("Zeile " + std::to_string(fault.line) + ", Spalte " +
+                       std::to_string(fault.column) + ": " + fault.reason);
+    if (faults.empty())
+        report.Fine("keine");
+}
+
+// Start and end month of a period field that is not blank; the record was read, so both are
+// numbers.
+struct Period {
+    int column;
+    std::string text;
+    int start, end;
+};
+
+int Month(std::u32string_view digits) {
+    int value = 0;
+    bool negative = false;
+    for (char32_t c : digits) {
+        if (c == U'-')
+            negative = true;
+        else if (c >= U'0' && c <= U'9')
+            value = value * 10 + static_cast<int>(c - U'0');
+    }
+    return negative ? -value : value;
+}
+
+std::vector<Period> Periods(const RecordLine& line) {
+    const std::u32string text = DecodeUtf8(line.text);
+    std::vector<Period> periods;
+    for (int column : {columns::kPeriod1, columns::kPeriod2}) {
+        if (static_cast<size_t>(column) > text.size())
+            continue;
+        const std::u32string_view field =
+            std::u32string_view(text).substr(static_cast<size_t>(column - 1), 4);
+        if (IsBlank(field))
+            continue;
+        periods.push_back(
+            {column, EncodeUtf8(field), Month(field.substr(0, 2)), Month(field.substr(2, 2))});
+    }
+    return periods;
+}
+
+// The seasons the rules give for one period.
+bool GivesASeason(int s, int e) {
+    return s < 3 || s == 12 || (s < 6 && e >= 3) || (s < 9 && e >= 6) || (s < 12 && e >= 9);
+}
+
+void CheckEmptyAnswers(const TFlowers& flowers, const std::vector<RecordLine>& lines,
+                       Report& report) {
+    report.Heading("Farben und Blütezeiten ohne Ergebnis:");
+    const int before = report.problems;
+    for (size_t i = 0; i < flowers.size(); ++i) {
+        const TFlower& f = flowers[i];
+        if (f.ColorsKnown && f.Colors == std::array<bool, kColorCount>{}) {
+            const std::u32string text = DecodeUtf8(lines[i].text);
+            const std::string field =
+                static_cast<size_t>(columns::kColorFirst) > text.size()
+                    ? std::string()
+                    : EncodeUtf8(std::u32string_view(text).substr(columns::kColorFirst - 1, 4));
+            const std::string what =
+                IsBlank(field) ? "Farbfeld (Spalten 61–64) leer"
+                               : "Farbangabe " + Quoted(ShowControls(field)) + " nennt keine Farbe";
+            report.Problem(RecordRef(flowers, lines, i) + ": " + what +
+                           "; in Quizart 3 wäre die richtige Antwort „nichts ankreuzen“ (sind die "
+                           "Farben unbekannt, gehört „-“ in Spalte 61)");
+        }
+        for (const Period& p : Periods(lines[i])) {
+            for (const auto& [month, column] :
+                 {std::pair{p.start, p.column}, std::pair{p.end, p.column + 2}})
+                if (month < 1 || month > 12)
+                    report.Problem(RecordRef(flowers, lines, i) + ": Monat " +
+                                   std::to_string(month) + " (Spalte " + std::to_string(column) +
+                                   ") liegt nicht zwischen 1 und 12");
+            if (p.end < p.start && !GivesASeason(p.start, p.end))
+                report.Problem(RecordRef(flowers, lines, i) + ": Blütezeit " + Quoted(p.text) +
+                               " (Spalte " + std::to_string(p.column) +
+                               ") läuft über den Jahreswechsel und ergibt keine Jahreszeit");
+        }
+        if (f.SeasonKnown && f.Seasons == std::array<bool, kSeasonCount>{})
+            report.Problem(RecordRef(flowers, lines, i) +
+                           ": die Blütezeiten ergeben keine Jahreszeit; in Quizart 5 wäre die "
+                           "richtige Antwort „nichts ankreuzen“");
+    }
+    if (report.problems == before)
+        report.Fine("keine");
+}
+
 void CheckPictures(const TFlowers& flowers, const std::vector<RecordLine>& lines,
                    const fs::path& base, Report& report) {
     report.Heading("Fehlende Bilder (im Ordner pics neben dem Katalog):");
@@ -159,8 +250,9 @@ void CheckPictures(const TFlowers& flowers, const std::vector<RecordLine>& lines
 int CheckCatalogue(const std::string& path, std::ostream& out, std::ostream& err) {
     TFlowers flowers;
     std::vector<RecordLine> lines;
+    std::vector<LineFault> faults;
     try {
-        ReadFlowersFrom(path, flowers, &lines);
+        CollectFlowersFrom(path, flowers, lines, faults);
     } catch (const CatalogueError& e) {
         err << "petalix-katalog: Der Katalog kann nicht gelesen werden.\n" << e.what() << "\n";
         return 2;
@@ -169,10 +261,16 @@ int CheckCatalogue(const std::string& path, std::ostream& out, std::ostream& err
     Report report{out};
     out << "Katalog: " << path << "\n"
         << Flowers(static_cast<int>(flowers.size())) << " gelesen.\n";
+    if (!faults.empty())
+        out << faults.size()
+            << (faults.size() == 1 ? " fehlerhafte Zeile übersprungen.\n"
+                                   : " fehlerhafte Zeilen übersprungen.\n");
+    CheckFaultyLines(faults, report);
     CheckLists(flowers, report);
     CheckKinds(flowers, report);
     CheckNameCollisions(flowers, lines, report);
     CheckIncompleteRecords(flowers, lines, report);
+    CheckEmptyAnswers(flowers, lines, report);
     CheckPictures(flowers, lines, fs::path(path).parent_path(), report);
 
     if (report.problems == 0) {

@@ -17,7 +17,7 @@ constexpr std::string_view kUsage =
     "  DATEI   Katalogdatei, Vorgabe: Blumen.txt im Arbeitsverzeichnis\n"
     "  --json  jeden Eintrag als JSON-Objekt ausgeben, eine Zeile je Eintrag\n"
     "Ohne --json wird der Katalog geprüft und ein Bericht ausgegeben.\n"
-    "Rückgabewert: 0 in Ordnung, 1 Probleme (bzw. Lesefehler bei --json), 2 Datei nicht lesbar.\n";
+    "Rückgabewert: 0 in Ordnung, 1 Probleme oder fehlerhafte Zeilen, 2 Datei nicht lesbar.\n";
 
 int PrintJson(const std::string& path) {
     TFlowers flowers;
