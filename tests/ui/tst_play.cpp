@@ -861,7 +861,8 @@ void PlayTest::runEndsWhenThePicturesOfItsLastQuestionsFail() {
     QFile::remove(dir_->Path() + "/pics/Gemeine_Blume_B.jpg");
     QFile::remove(dir_->Path() + "/pics/Gemeine_Blume_C.jpg");
     RestartProgram();
-    TfPetalix& w = *program_.main;
+    w_ = program_.main.get();
+    TfPetalix& w = *w_;
     V(w).cbList->setChecked(false);
     w.SetRandom(&scripted_);
     scripted_.Add({0, 1, 2});

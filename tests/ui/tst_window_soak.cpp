@@ -90,6 +90,11 @@ void WindowSoakTest::memoryStaysFlat() {
     qInfo("%d runs, %d questions; resident size after question 10: %ld KiB, after 100: %ld KiB, "
           "after 1000: %ld KiB (growth from 100 to 1000: %ld KiB)",
           runs, player.Answered(), rss[10], rss[100], rss[kQuestions], growth);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine on purpose: the resident size says nothing
+    // about leaks there (LeakSanitizer checks those).
+    QSKIP("resident size is not measured under AddressSanitizer");
+#endif
     QVERIFY2(growth < 4 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(growth)));
 }
 
