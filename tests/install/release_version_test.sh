@@ -16,7 +16,7 @@ check() { # file, fixed string that must occur in it
 check "$src/de.petalix.Petalix.metainfo.xml" "<release version=\"$version\""
 head -n1 "$src/changelog" | grep -qF "petalix ($version)" ||
   { echo "FEHLER: $src/changelog beginnt nicht mit Version $version" >&2; status=1; }
-for page in "$src"/man/*.1; do
+for page in "$src/man"/*.1; do
   check "$page" "\"Petalix $version\""
 done
 exit $status

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QUrl>
 
 #include <array>
 
@@ -144,6 +145,17 @@ std::shared_ptr<const bool> WhenModalOpens(std::function<void(QWidget* modal)> a
 int ModalHandlersPending();
 int ModalHandlersMissed();
 void ResetModalHandlers();
+
+// Receives the documents the program asks the desktop to open (install it with
+// QDesktopServices::setUrlHandler(scheme, &recorder, "open")), so that no browser starts.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
 
 // The shared base of the window tests. StartProgram writes the fixture data into a fresh working
 // directory and starts the program as main does; FinishProgram closes it and checks that no error

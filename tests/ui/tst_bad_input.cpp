@@ -109,16 +109,6 @@ const QString kRunOver = QStringLiteral("Petalix|Alle Fragen gestellt. Ende des 
 
 } // namespace
 
-// Receives the documents the program asks the desktop to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public slots:
-    void open(const QUrl& url) { urls << url; }
-
-public:
-    QList<QUrl> urls;
-};
-
 class BadInputTest : public UiFixture {
     Q_OBJECT
 

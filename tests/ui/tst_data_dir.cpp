@@ -114,8 +114,8 @@ void DataDirTest::startUpReadsTheInstalledData() {
     const QString data = QDir(dir.Path()).relativeFilePath(DataUnder(prefix));
     dir.WriteBytes(data + QStringLiteral("/Blumen.txt"),
                    (SmallCatalogue().join(u'\n') + u'\n').toUtf8());
-    dir.WritePicture(data + QStringLiteral("/pics/Blumen.jpg"), kTitleColor);
-    dir.WritePicture(data + QStringLiteral("/pics/Blumen2.jpg"), kTitleGray);
+    dir.WritePicture(QDir(data).filePath(QStringLiteral("pics/Blumen.jpg")), kTitleColor);
+    dir.WritePicture(QDir(data).filePath(QStringLiteral("pics/Blumen2.jpg")), kTitleGray);
     QVERIFY(QDir().mkpath(dir.Path() + QStringLiteral("/home")));
     QVERIFY(QDir::setCurrent(dir.Path() + QStringLiteral("/home")));
     ErrorCapture errors;

@@ -29,16 +29,6 @@ QStringList ItemNames(const QWidget* menu) {
 
 } // namespace
 
-// Receives the documents the program asks the desktop to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public slots:
-    void open(const QUrl& url) { urls << url; }
-
-public:
-    QList<QUrl> urls;
-};
-
 class MenuTest : public UiFixture {
     Q_OBJECT
 

@@ -143,16 +143,6 @@ void WriteData(const WorkDir& dir) {
     dir.WriteBytes("help.html", "<html><body>Hilfe</body></html>\n");
 }
 
-// Receives the documents the program asks the desktop to open, so that no browser starts.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public slots:
-    void open(const QUrl& url) { urls << url; }
-
-public:
-    QList<QUrl> urls;
-};
-
 } // namespace
 
 class NothingWrittenTest : public QObject {
