@@ -1,5 +1,6 @@
 #include "catalogue/reader.h"
 
+#include "catalogue/files.h"
 #include "catalogue/utf8.h"
 
 #include <algorithm>
@@ -22,23 +23,28 @@ std::string Location(const std::string& file, int line, int column) {
     return where;
 }
 
-std::string OpenFailure(int error) {
-    switch (error) {
-    case ENOENT:
-        return "Die Datei wurde nicht gefunden.";
-    case EACCES:
-    case EPERM:
-        return "Keine Berechtigung, die Datei zu lesen.";
-    case EISDIR:
-        return "Das ist ein Verzeichnis, keine Datei.";
-    default:
-        return std::string("Die Datei kann nicht geöffnet werden (") + std::strerror(error) + ").";
-    }
+// "16 MB": a size in whole mebibytes, rounded up.
+std::string Megabytes(long long bytes) {
+    constexpr long long kMebibyte = 1024 * 1024;
+    return std::to_string((bytes + kMebibyte - 1) / kMebibyte) + " MB";
+}
+
+CatalogueError TooLarge(const std::string& file, long long bytes) {
+    return CatalogueError(file, 0, 0,
+                          "Die Datei ist mit " + Megabytes(bytes) +
+                              " zu groß; ein Blumenkatalog hat höchstens " +
+                              Megabytes(kMaxCatalogueBytes) + ".");
+}
+
+std::string LineTooLong(int line) {
+    return "Zeile " + std::to_string(line) + " ist länger als " + std::to_string(kMaxLineChars) +
+           " Zeichen.";
 }
 
 // Splits a byte stream into physical lines. A line ends with LF, CR LF or a single CR; the byte
 // 0x1A ends the whole file. The bytes come in blocks from `source`, which returns an empty block at
-// the end of the input; a block stays valid until the next call.
+// the end of the input; a block stays valid until the next call. A line holds at most
+// kMaxLineBytes + 1 bytes; the rest of a longer one is passed over and the line marked overlong.
 class LineReader {
 public:
     using Source = std::function<std::string_view()>;
@@ -47,6 +53,7 @@ public:
     // Returns false at the end of the input; lets the source's errors through.
     bool Next(std::string& line) {
         line.clear();
+        overlong_ = false;
         if (ended_)
             return false;
         bool any = false;
@@ -73,7 +80,10 @@ public:
             const size_t start = pos_;
             pos_ = NextBreak();
             if (pos_ > start) {
-                line.append(block_.substr(start, pos_ - start));
+                const size_t room = kMaxLineBytes + 1 - line.size();
+                if (pos_ - start > room)
+                    overlong_ = true;
+                line.append(block_.substr(start, std::min(pos_ - start, room)));
                 any = true;
             }
             if (pos_ == block_.size())
@@ -93,7 +103,13 @@ public:
 
     int LineNumber() const { return lineNumber_; }
 
+    // True when the last line was longer than kMaxLineBytes + 1 bytes and was cut there.
+    bool Overlong() const { return overlong_; }
+
 private:
+    // A code point takes at most four bytes: a line of more bytes has more than kMaxLineChars
+    // characters.
+    static constexpr size_t kMaxLineBytes = 4 * static_cast<size_t>(kMaxLineChars);
     static constexpr std::array<char, 3> kBreaks = {'\n', '\r', '\x1A'};
     static constexpr size_t kUnknown = std::string_view::npos;
 
@@ -122,9 +138,11 @@ private:
     int lineNumber_ = 0;
     bool ended_ = false;
     bool skipLineFeed_ = false;
+    bool overlong_ = false;
 };
 
-// Blocks of an open file; throws CatalogueError when reading fails.
+// Blocks of an open file; throws CatalogueError when reading fails or the file grows beyond
+// kMaxCatalogueBytes while it is read.
 class FileBlocks {
 public:
     FileBlocks(std::FILE* file, const std::string& path)
@@ -138,10 +156,13 @@ public:
         if (size == 0 && std::ferror(file_)) {
             const int error = errno;
             if (error == EISDIR)
-                throw CatalogueError(path_, 0, 0, OpenFailure(error));
+                throw CatalogueError(path_, 0, 0, OpenFailureReason(error));
             throw CatalogueError(path_, (lines_ ? lines_->LineNumber() : 0) + 1, 0,
-                                 std::string("Lesefehler (") + std::strerror(error) + ").");
+                                 ReadFailureReason(error));
         }
+        total_ += static_cast<long long>(size);
+        if (total_ > kMaxCatalogueBytes)
+            throw TooLarge(path_, total_);
         return {buffer_.data(), size};
     }
 
@@ -151,6 +172,7 @@ private:
     const std::string& path_;
     const LineReader* lines_ = nullptr;
     std::vector<char> buffer_;
+    long long total_ = 0;
 };
 
 // Code points at columns first..last of the line (1-based); shorter or empty where the line ends.
@@ -380,6 +402,12 @@ void ReadRecords(LineReader& reader, const std::string& name, TFlowers& flowers,
     std::u32string decoded;
     while (reader.Next(raw)) {
         DecodeUtf8(raw, decoded);
+        if (reader.Overlong() || decoded.size() > static_cast<size_t>(kMaxLineChars)) {
+            if (!faults)
+                throw CatalogueError(name, reader.LineNumber(), 0, LineTooLong(reader.LineNumber()));
+            faults->push_back({reader.LineNumber(), 0, LineTooLong(reader.LineNumber())});
+            continue;
+        }
         const std::u32string_view trimmed = Trim(decoded);
         if (trimmed.empty())
             continue;
@@ -405,10 +433,19 @@ void ReadRecords(LineReader& reader, const std::string& name, TFlowers& flowers,
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 FilePtr OpenCatalogue(const std::string& path) {
-    errno = 0;
-    FilePtr file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    OpenedFile opened = [&] {
+        try {
+            return OpenRegularFile(path);
+        } catch (const FileRefused& refused) {
+            throw CatalogueError(path, 0, 0, refused.what());
+        }
+    }();
+    if (opened.Size() > kMaxCatalogueBytes)
+        throw TooLarge(path, opened.Size());
+    FilePtr file(::fdopen(opened.Get(), "rb"), &std::fclose);
     if (!file)
-        throw CatalogueError(path, 0, 0, OpenFailure(errno));
+        throw CatalogueError(path, 0, 0, OpenFailureReason(errno));
+    opened.Release(); // closed with the stream
     return file;
 }
 
@@ -421,7 +458,7 @@ void ReadFile(const std::string& path, TFlowers& flowers, std::vector<RecordLine
         faults->clear();
     // A path with a NUL would open the file named by its part before the NUL.
     if (path.find('\0') != std::string::npos)
-        throw CatalogueError(ShowControls(path), 0, 0, OpenFailure(ENOENT));
+        throw CatalogueError(ShowControls(path), 0, 0, OpenFailureReason(ENOENT));
     FilePtr file = OpenCatalogue(path);
     FileBlocks blocks(file.get(), path);
     LineReader reader(std::ref(blocks));
@@ -436,6 +473,8 @@ void ReadBytes(std::string_view bytes, const std::string& name, TFlowers& flower
         lines->clear();
     if (faults)
         faults->clear();
+    if (bytes.size() > static_cast<size_t>(kMaxCatalogueBytes))
+        throw TooLarge(name, static_cast<long long>(bytes.size()));
     bool given = false;
     LineReader reader([&]() -> std::string_view {
         if (given)

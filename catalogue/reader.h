@@ -11,6 +11,12 @@
 // The catalogue file of the quiz, read from the working directory.
 inline constexpr const char* kCatalogueFile = "Blumen.txt";
 
+// Limits far above any real catalogue (the quiz's own has 13 KB and lines of about 150
+// characters; one of every European flower would take a few MB). A larger file, or a longer line,
+// is refused before it can fill the memory.
+inline constexpr long long kMaxCatalogueBytes = 16LL * 1024 * 1024;
+inline constexpr int kMaxLineChars = 4096;
+
 // A catalogue that cannot be opened, read or understood. The message is German and names the
 // file and, where a line is at fault, the line (1-based, physical line of the file) and column.
 class CatalogueError : public std::runtime_error {
@@ -36,7 +42,9 @@ struct RecordLine {
     std::string text; // the trimmed line, UTF-8 (malformed bytes as U+FFFD)
 };
 
-// Reads "Blumen.txt" from the working directory into `flowers` (emptied first).
+// Reads "Blumen.txt" from the working directory into `flowers` (emptied first). Only a regular
+// file of at most kMaxCatalogueBytes is read; a line of more than kMaxLineChars characters is a
+// faulty line.
 // Throws CatalogueError; records read before the error stay, the failing record keeps the fields
 // already set.
 void ReadFlowers(TFlowers& flowers);
