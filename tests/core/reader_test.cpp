@@ -8,7 +8,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string_view>
 
 using ::testing::ElementsAre;
@@ -456,6 +460,134 @@ TEST(ReadErrors, DirectoryInsteadOfFile) {
     TFlowers flowers;
     EXPECT_THROW(ReadFlowersFrom(dir.path().string(), flowers), CatalogueError);
     EXPECT_TRUE(flowers.empty());
+}
+
+// Only a regular file is read. Whatever else stands at the path is refused at once with the
+// German reason; a pipe without a writer does not make the reading wait.
+TEST(ReadErrors, WhatStandsAtThePathInsteadOfAFile) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& file)> make;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"directory", [](const fs::path& f) { fs::create_directory(f); },
+         "Das ist ein Verzeichnis, keine Datei."},
+        {"named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         "Das ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)."},
+        {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         "Das ist keine gewöhnliche Datei, sondern ein Gerät."},
+        {"link loop",
+         [](const fs::path& f) {
+             fs::create_symlink(f.parent_path() / "b", f);
+             fs::create_symlink(f, f.parent_path() / "b");
+         },
+         "Die symbolischen Verknüpfungen auf dem Weg zur Datei bilden eine Schleife."},
+        {"sparse file of 4 GiB",
+         [](const fs::path& f) {
+             std::ofstream(f).put('x');
+             fs::resize_file(f, 4ULL << 30);
+         },
+         "Die Datei ist mit 4096 MB zu groß; ein Blumenkatalog hat höchstens 16 MB."},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const fs::path file = dir.path() / "Blumen.txt";
+        c.make(file);
+        TFlowers flowers(2);
+        try {
+            ReadFlowersFrom(file.string(), flowers);
+            ADD_FAILURE() << "no error for the " << c.what;
+        } catch (const CatalogueError& e) {
+            EXPECT_EQ(e.file(), file.string()) << c.what;
+            EXPECT_EQ(e.line(), 0) << c.what;
+            EXPECT_EQ(e.reason(), c.reason) << c.what;
+        }
+        EXPECT_TRUE(flowers.empty()) << c.what;
+    }
+
+    // A file where the path expects a folder.
+    TempDir dir;
+    const std::string notAFolder = dir.Write("pics", "");
+    TFlowers flowers;
+    try {
+        ReadFlowersFrom(notAFolder + "/Blumen.txt", flowers);
+        ADD_FAILURE() << "no error";
+    } catch (const CatalogueError& e) {
+        EXPECT_EQ(e.reason(), "Ein Teil des Pfades ist kein Verzeichnis.");
+    }
+}
+
+// A line of more than kMaxLineChars characters is a faulty line, counted in characters however
+// many bytes they take; an endless line is refused without being held whole.
+TEST(ReadErrors, LineLongerThanTheLimit) {
+    const std::string tooLong = "Zeile 2 ist länger als 4096 Zeichen.";
+    const auto padded = [](const std::string& fill, int count) {
+        std::string line = kKamille;
+        for (int i = 0; i < count; ++i)
+            line += fill;
+        return line;
+    };
+    const int room = kMaxLineChars - static_cast<int>(DecodeUtf8(kKamille).size());
+    struct Case {
+        std::string line;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {padded("a", room), false},
+        {padded("a", room + 1), true},
+        {padded("ä", room), false}, // 2 bytes each
+        {padded("ä", room + 1), true},
+        {padded("\xF0\x9F\x8C\xBC", room), false}, // 4 bytes each
+        {padded("\xF0\x9F\x8C\xBC", room + 1), true},
+        {padded("\xFF", room + 1), true}, // each bad byte one replacement character
+        {padded("a", 4'000'000), true},
+    };
+    for (const Case& c : cases) {
+        const std::string text = kLoewenzahn + "\n" + c.line + "\n" + kLoewenzahn + "\n";
+        const Reading stopped = Capture([&](TFlowers& f, std::vector<RecordLine>& l) {
+            ReadFlowersFromBytes(text, "Blumen.txt", f, &l);
+        });
+        EXPECT_EQ(stopped.error, c.refused ? "2:0 " + tooLong : "") << c.line.size();
+        EXPECT_EQ(stopped.flowers.size(), c.refused ? 1u : 3u) << c.line.size();
+
+        // The collecting reading notes the line and goes on with the next.
+        TFlowers flowers;
+        std::vector<RecordLine> lines;
+        std::vector<LineFault> faults;
+        CollectFlowersFromBytes(text, flowers, lines, faults);
+        const std::vector<LineFault> expected =
+            c.refused ? std::vector<LineFault>{{2, 0, tooLong}} : std::vector<LineFault>{};
+        EXPECT_EQ(faults, expected) << c.line.size();
+        EXPECT_EQ(flowers.size(), c.refused ? 2u : 3u) << c.line.size();
+    }
+}
+
+TEST(ReadErrors, CatalogueLargerThanTheLimit) {
+    const std::string line = kKamille + "\n";
+    std::string text;
+    while (text.size() + line.size() <= static_cast<size_t>(kMaxCatalogueBytes))
+        text += line;
+    TFlowers flowers;
+    EXPECT_NO_THROW(ReadFlowersFromBytes(text, "Blumen.txt", flowers));
+    EXPECT_EQ(flowers.size(), text.size() / line.size());
+    text.append(kMaxCatalogueBytes + 1 - text.size(), ' ');
+    for (bool fromFile : {false, true}) {
+        TempDir dir;
+        try {
+            if (fromFile)
+                ReadFlowersFrom(dir.Write("Blumen.txt", text), flowers);
+            else
+                ReadFlowersFromBytes(text, "Blumen.txt", flowers);
+            ADD_FAILURE() << "no error";
+        } catch (const CatalogueError& e) {
+            EXPECT_EQ(e.line(), 0);
+            EXPECT_EQ(e.reason(),
+                      "Die Datei ist mit 17 MB zu groß; ein Blumenkatalog hat höchstens 16 MB.");
+        }
+        EXPECT_TRUE(flowers.empty());
+    }
 }
 
 TEST(ReadErrors, MonthNotANumberStopsAtOnce) {
