@@ -1,10 +1,19 @@
 #pragma once
 
+#include <QImage>
+#include <QSize>
+
 #include <string>
 
 class QLabel;
 
 // Loads the picture file at `path` (relative paths resolve against the working directory) and
-// shows it in `target`. Throws std::runtime_error with a German message naming the file when the
-// file is missing or cannot be read as a picture; `target` then keeps what it showed.
+// shows it in `target`. A picture that fits the label is shown at its own size; a larger one is
+// decoded at the size that fits the label, its proportions kept. Throws std::runtime_error with a
+// German message naming the file when the file is missing, is no regular file, is too large or
+// cannot be read as a picture; `target` then keeps what it showed.
 void LoadPicture(QLabel* target, const std::string& path);
+
+// The picture at `path` decoded to fit `box` (device pixels), its proportions kept; throws like
+// LoadPicture.
+QImage ReadPictureToFit(const std::string& path, QSize box);

@@ -3,12 +3,12 @@
 #include "catalogue/names.h"
 #include "ui/errors.h"
 #include "ui/help.h"
+#include "ui/pictures.h"
 #include "ui/text.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -29,13 +29,14 @@ const QColor kWrongRow{255, 226, 222};
 // The colour picture of a flower, scaled to a thumbnail; empty when it cannot be read (the run
 // has reported a picture that failed while it was asked).
 QPixmap Thumbnail(const TFlower& flower, qreal ratio) {
-    QImageReader reader(QString::fromStdString(PictureFile(flower.Name, PicType::Color)));
-    reader.setScaledSize(kThumbnail * ratio);
-    QImage image = reader.read();
-    if (image.isNull())
+    try {
+        QImage image =
+            ReadPictureToFit(PictureFile(flower.Name, PicType::Color), kThumbnail * ratio);
+        image.setDevicePixelRatio(ratio);
+        return QPixmap::fromImage(image);
+    } catch (const std::exception&) {
         return {};
-    image.setDevicePixelRatio(ratio);
-    return QPixmap::fromImage(image);
+    }
 }
 
 QTableWidgetItem* Cell(const QString& text, const QString& accessible) {

@@ -15,6 +15,8 @@
 
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 class PicturesTest : public QObject {
     Q_OBJECT
 
@@ -23,6 +25,9 @@ private slots:
     void loadsTheSizeForTheScreen_data();
     void loadsTheSizeForTheScreen();
     void missingAskedFileFailsEvenWithADoubleSizeOne();
+    void largerPicturesDecodedToFitTheArea_data();
+    void largerPicturesDecodedToFitTheArea();
+    void pipesRefusedWithoutWaiting();
 
 private:
     void Write(const QString& file, QSize size, Qt::GlobalColor colour);
@@ -52,6 +57,16 @@ void PicturesTest::initTestCase() {
     broken.write("not a picture");
     broken.close();
     Write("Missing@2x.jpg", {400, 300}, Qt::blue);
+    Write("Wide.jpg", {1200, 600}, Qt::red);
+    Write("Tall.jpg", {300, 600}, Qt::red);
+    Write("Camera.jpg", {6000, 4000}, Qt::red);
+    Write("Big.jpg", {800, 600}, Qt::red);
+    Write("Big@2x.jpg", {1600, 1200}, Qt::blue);
+    Write("Fitting.jpg", {200, 150}, Qt::red);
+    Write("Fitting@2x.jpg", {1600, 1200}, Qt::blue);
+    Write("Piped.jpg", {200, 150}, Qt::red);
+    for (const char* pipe : {"Pipe.jpg", "Piped@2x.jpg"})
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(pipe)).constData(), 0600), 0);
 }
 
 void PicturesTest::loadsTheSizeForTheScreen_data() {
@@ -99,6 +114,56 @@ void PicturesTest::missingAskedFileFailsEvenWithADoubleSizeOne() {
                                         "gefunden."));
     }
     QCOMPARE(label.pixmap().size(), QSize(200, 150)); // keeps what it showed
+}
+
+void PicturesTest::largerPicturesDecodedToFitTheArea_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("fitted"); // logical pixels
+    QTest::addColumn<bool>("doubled"); // shown from the double-size file at ratio 2
+    QTest::newRow("wide, no double size") << "Wide.jpg" << QSize(200, 100) << false;
+    QTest::newRow("tall, no double size") << "Tall.jpg" << QSize(75, 150) << false;
+    QTest::newRow("camera-sized, no double size") << "Camera.jpg" << QSize(200, 133) << false;
+    QTest::newRow("both too large") << "Big.jpg" << QSize(200, 150) << true;
+    QTest::newRow("double size too large") << "Fitting.jpg" << QSize(200, 150) << true;
+}
+
+// A picture larger than its 200 x 150 area is decoded at the size that fits the area, in device
+// pixels of the screen, its proportions kept; at ratio 2 a double-size file is preferred as ever.
+void PicturesTest::largerPicturesDecodedToFitTheArea() {
+    QFETCH(QString, file);
+    QFETCH(QSize, fitted);
+    QFETCH(bool, doubled);
+    QTest::failOnWarning(QRegularExpression(".*"));
+    QLabel label;
+    label.resize(200, 150);
+    LoadPicture(&label, dir.filePath(file).toStdString());
+    const QPixmap shown = label.pixmap();
+    QCOMPARE(shown.deviceIndependentSize().toSize(), fitted);
+    QCOMPARE(shown.size(), fitted * ratio);
+    const QColor centre = shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2);
+    const bool blue = doubled && ratio > 1;
+    QVERIFY2(blue ? centre.blue() > 200 && centre.red() < 60
+                  : centre.red() > 200 && centre.blue() < 60,
+             qPrintable(centre.name()));
+}
+
+// A pipe in place of a picture is refused at once, with the reason; one in place of the double-size
+// file leaves the asked picture shown.
+void PicturesTest::pipesRefusedWithoutWaiting() {
+    QLabel label;
+    const std::string pipe = dir.filePath("Pipe.jpg").toStdString();
+    try {
+        LoadPicture(&label, pipe);
+        QFAIL("no exception for a pipe");
+    } catch (const std::runtime_error& e) {
+        QCOMPARE(QString::fromStdString(e.what()),
+                 QString::fromStdString("Bild „" + pipe +
+                                        "“ kann nicht geladen werden.\nDas ist keine gewöhnliche "
+                                        "Datei, sondern eine benannte Pipe (FIFO)."));
+    }
+    LoadPicture(&label, dir.filePath("Piped.jpg").toStdString());
+    QCOMPARE(label.pixmap().size(), QSize(200, 150));
+    QCOMPARE(label.pixmap().devicePixelRatio(), 1.0);
 }
 
 QTEST_MAIN(PicturesTest)
