@@ -1,16 +1,20 @@
 #include "ui/help.h"
 
+#include "catalogue/files.h"
 #include "ui/errors.h"
 #include "ui/help_window.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QProcess>
 #include <QShortcut>
 #include <QWidget>
 
+#include <memory>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -45,11 +49,10 @@ void ShowHelpWindow(QWidget* from, const QString& page) {
         }
         shown->close(); // blocked by the modal window; a new one opens over it
     }
-    auto* window = new TfHelp(from ? from->window() : nullptr);
-    if (!window->ShowPage(page)) {
-        delete window;
+    auto owned = std::make_unique<TfHelp>(from ? from->window() : nullptr);
+    if (!owned->ShowPage(page))
         return;
-    }
+    TfHelp* window = owned.release(); // deletes itself when closed
     window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     window->show();
     window->raise();
@@ -90,8 +93,24 @@ bool OpenOnDesktop(const QUrl& url) {
     return DesktopShowsHtml() && QDesktopServices::openUrl(url);
 }
 
+bool HelpPageThere(const QString& page) {
+    try {
+        OpenRegularFile(QFile::encodeName(page).toStdString());
+        return true;
+    } catch (const FileRefused& refused) {
+        if (refused.missing())
+            return false;
+        throw std::runtime_error("Die Hilfeseite „" +
+                                 QDir::toNativeSeparators(page).toStdString() +
+                                 "“ kann nicht geöffnet werden.\n" + refused.what());
+    }
+}
+
 void ShowHelp(QWidget* from) {
     const QString page = QDir::current().absoluteFilePath(QString::fromUtf8(kHelpPage));
+    // Checked before the desktop is given it: a pipe in the page's place would hold up whatever
+    // application opened it.
+    HelpPageThere(page);
     const QUrl url = QUrl::fromLocalFile(page);
     const bool taken = Opener() ? Opener()(url) : OpenOnDesktop(url);
     if (!taken)

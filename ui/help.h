@@ -11,8 +11,14 @@ class QWidget;
 // the program shows the page itself in its help window (help_window.h).
 
 // Shows the help page: by the desktop where it can, otherwise in the help window over `from`'s
-// window. A page that is missing is not reported, on either way. Called by "Hilfe" and by F1.
+// window. A page that is missing is not reported, on either way; one that is there but is no
+// regular file (a pipe, a directory) is refused with a German message, on both ways. Called by
+// "Hilfe" and by F1; throws std::runtime_error.
 void ShowHelp(QWidget* from);
+
+// Throws std::runtime_error with a German message naming `page` when something other than a
+// readable regular file stands at that path; returns false when nothing does.
+bool HelpPageThere(const QString& page);
 
 // Makes F1 in `window` (and in every control inside it) show the help page over that window.
 // One call per window, after its controls exist.

@@ -1,9 +1,12 @@
 #include "ui/help_window.h"
 
+#include "catalogue/files.h"
 #include "ui/errors.h"
+#include "ui/help.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -26,6 +29,43 @@ constexpr int kTextPixels = 15;
 // Room between the frame and the page, in pixels.
 constexpr int kPageMargin = 12;
 
+// Largest file the window reads for the page or a picture of it; the page has some 50 KB.
+constexpr long long kMaxResourceBytes = 16LL * 1024 * 1024;
+
+// A text browser that reads the local files of the page (the page itself, its pictures, other
+// local pages) only where they are regular files of sensible size: a pipe among them cannot hold
+// the window up.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        QUrl url = name;
+        if (url.isRelative())
+            url = (source().isEmpty() ? QUrl::fromLocalFile(folder_ + '/') : source()).resolved(url);
+        if (!url.isLocalFile())
+            return QTextBrowser::loadResource(type, name);
+        try {
+            OpenedFile opened = OpenRegularFile(QFile::encodeName(url.toLocalFile()).toStdString());
+            if (opened.Size() > kMaxResourceBytes)
+                return {};
+            QFile file;
+            if (!file.open(opened.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+                return {};
+            opened.Release();
+            return file.read(kMaxResourceBytes);
+        } catch (const FileRefused&) {
+            return {};
+        }
+    }
+
+    // The folder relative names are looked for in before the first page is shown.
+    void SetFolder(const QString& folder) { folder_ = folder; }
+
+private:
+    QString folder_;
+};
+
 } // namespace
 
 TfHelp::TfHelp(QWidget* parent) : QDialog(parent) {
@@ -34,7 +74,7 @@ TfHelp::TfHelp(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(true);
 
-    edHelp = new QTextBrowser(this);
+    edHelp = new HelpBrowser(this);
     edHelp->setObjectName(QStringLiteral("edHelp"));
     edHelp->setAccessibleName(QStringLiteral("Hilfetext"));
     QFont font = edHelp->font();
@@ -63,9 +103,10 @@ TfHelp::TfHelp(QWidget* parent) : QDialog(parent) {
 }
 
 bool TfHelp::ShowPage(const QString& path) {
-    const QFileInfo page(path);
-    if (!page.isFile() || !page.isReadable())
+    if (!HelpPageThere(path))
         return false;
+    const QFileInfo page(path);
+    static_cast<HelpBrowser*>(edHelp)->SetFolder(page.absolutePath());
     edHelp->setSearchPaths({page.absolutePath()});
     edHelp->setSource(QUrl::fromLocalFile(page.absoluteFilePath()));
     edHelp->document()->setDocumentMargin(kPageMargin);

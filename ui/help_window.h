@@ -21,7 +21,8 @@ class TfHelp : public QDialog {
 public:
     explicit TfHelp(QWidget* parent = nullptr);
 
-    // Shows the HTML page at `path` (absolute). False, and nothing shown, when it cannot be read.
+    // Shows the HTML page at `path` (absolute). False, and nothing shown, when it is missing;
+    // throws std::runtime_error (German) when it is there but no regular file.
     bool ShowPage(const QString& path);
 
 private:
