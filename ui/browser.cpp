@@ -450,7 +450,7 @@ void TfBrowser::ShowPicture() {
     } catch (const std::exception& error) {
         // A missing picture is told in its frame: the window stays usable for the other flowers
         // and the other facts of this one.
-        imPicture->setText(QString::fromUtf8(error.what()));
+        imPicture->setText(ErrorText(error));
         imPicture->setAccessibleName(QStringLiteral("Kein Bild: ") + name);
     }
 }

@@ -1,5 +1,7 @@
 #include "ui/errors.h"
 
+#include "catalogue/files.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,4 +58,8 @@ void ShowErrorDialog(const QString& message) {
 QString UnknownErrorMessage() {
     return QStringLiteral("Ein unbekannter Fehler ist aufgetreten. Der letzte Schritt wurde nicht "
                           "zu Ende geführt.");
+}
+
+QString ErrorText(const std::exception& error) {
+    return QString::fromStdString(DescribeFailure(error));
 }

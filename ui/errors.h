@@ -39,13 +39,17 @@ ProgramEnd SetProgramEnd(ProgramEnd end);
 // Message for a failure that carries no text of its own.
 QString UnknownErrorMessage();
 
+// The message of a failure: our own exceptions carry German texts; the standard library's
+// out-of-memory errors get one instead of their English names.
+QString ErrorText(const std::exception& error);
+
 // Runs a handler's body and reports whatever escapes it.
 template <typename Body> void Guarded(Body&& body) noexcept {
     try {
         try {
             body();
         } catch (const std::exception& error) {
-            ReportError(QString::fromUtf8(error.what()));
+            ReportError(ErrorText(error));
         } catch (...) {
             ReportError(UnknownErrorMessage());
         }

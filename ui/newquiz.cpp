@@ -100,7 +100,7 @@ void TfPetalix::NewQuiz(QuizKind kind, PicType picType) {
                     PictureFile(kTitlePicture, PictureTypeFor(quizKind.titlePicture, picType)));
     } catch (const std::exception& error) {
         ui->imFlower->clear();
-        ReportError(QString::fromUtf8(error.what()));
+        ReportError(ErrorText(error));
     }
 
     for (int row = 0; row < ui->sgEval->rowCount(); ++row)

@@ -270,7 +270,7 @@ void TfPetalix::FormCreate() {
         OfferNothingToStart();
         return;
     } catch (const std::exception& error) {
-        ReportError(CatalogueMessage(kCatalogueFile, 0, 0, error.what()));
+        ReportError(CatalogueMessage(kCatalogueFile, 0, 0, ErrorText(error).toStdString()));
         OfferNothingToStart();
         return;
     }

@@ -98,7 +98,7 @@ void TfPetalix::DropQuestion(const Question& question) {
 // or a choice's, once; its flower is not used again in this run. Returns the choice the run puts
 // in its place, or nothing when the question is dropped.
 std::optional<Choice> TfPetalix::PictureFailed(const std::exception& error, int place) {
-    ReportError(QString::fromUtf8(error.what()));
+    ReportError(ErrorText(error));
     return run_.PictureFailed(place);
 }
 

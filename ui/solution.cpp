@@ -82,7 +82,7 @@ void TfPetalix::ShowRightAnswer(const Verdict& verdict) {
                 savedPicture_ = before;
             pictureReplaced_ = true;
         } catch (const std::exception& error) {
-            ReportError(QString::fromUtf8(error.what()));
+            ReportError(ErrorText(error));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "check.h"
 
+#include "catalogue/files.h"
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
 #include "catalogue/utf8.h"
@@ -229,6 +230,10 @@ int CheckCatalogue(const std::string& path, std::ostream& out, std::ostream& err
         CollectFlowersFrom(path, flowers, lines, faults);
     } catch (const CatalogueError& e) {
         err << "petalix-katalog: Der Katalog kann nicht gelesen werden.\n" << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        err << "petalix-katalog: Der Katalog kann nicht gelesen werden.\n"
+            << path << ": " << DescribeFailure(e) << "\n";
         return 2;
     }
 

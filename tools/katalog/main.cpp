@@ -3,6 +3,7 @@
 #include "check.h"
 #include "json.h"
 
+#include "catalogue/files.h"
 #include "catalogue/reader.h"
 
 #include <cstdio>
@@ -30,6 +31,9 @@ int PrintJson(const std::string& path) {
         CollectFlowersFrom(path, flowers, lines, faults);
     } catch (const CatalogueError& e) {
         std::cerr << "petalix-katalog: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "petalix-katalog: " << path << ": " << DescribeFailure(e) << "\n";
         return 2;
     }
     for (size_t i = 0; i < flowers.size(); ++i) {
