@@ -10,6 +10,7 @@
 
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
+#include "ui/help.h"
 #include "ui/petalix.h"
 
 #include <QBuffer>
@@ -21,10 +22,9 @@
 #include <QMessageBox>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -35,6 +35,10 @@ enum class Setup {
     Directory,    // a directory named Blumen.txt
     NoPermission, // the row's bytes, with all permissions taken away
     ReadError,    // a file whose reading fails (a link to this process's memory at address 0)
+    Pipe,         // a named pipe without a writer
+    EndlessData,  // a link to /dev/zero
+    LinkLoop,     // a symbolic link that points back to itself through a second one
+    Sparse,       // a file of 4 GiB that holds almost nothing (sparse)
 };
 
 // The message of a catalogue that cannot be read, as the error dialog shows it.
@@ -89,6 +93,68 @@ QStringList Entries(const QComboBox* list) {
 
 const QString kRunOver = QStringLiteral("Petalix|Alle Fragen gestellt. Ende des Quizes.");
 
+// What stands at the path of a picture or an icon.
+enum class Stands {
+    Bytes,     // a file with the row's bytes; none at all when they are empty
+    Pipe,      // a named pipe without a writer
+    Directory, // a directory
+    LinkLoop,  // a symbolic link that points back to itself through a second one
+};
+
+// Replaces whatever stands at `relativePath` in `dir`.
+void PutInPlace(const WorkDir& dir, const QString& relativePath, Stands stands,
+                const QByteArray& bytes = {}) {
+    const QString path = dir.Path() + "/" + relativePath;
+    QFile::remove(path);
+    switch (stands) {
+    case Stands::Bytes:
+        if (!bytes.isEmpty())
+            dir.WriteBytes(relativePath, bytes);
+        break;
+    case Stands::Pipe:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case Stands::Directory:
+        QVERIFY(QDir().mkpath(path));
+        break;
+    case Stands::LinkLoop:
+        QVERIFY(QFile::link(path + ".Schleife", path));
+        QVERIFY(QFile::link(path, path + ".Schleife"));
+        break;
+    }
+}
+
+// A JPEG of `size`, in a smooth gradient (as a photo compresses, not as a solid colour).
+QByteArray Jpeg(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgb(x * 255 / size.width(), y * 255 / size.height(), 120);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return bytes;
+}
+
+// A small JPEG whose header claims `width` x `height` pixels.
+QByteArray JpegClaiming(int width, int height) {
+    QByteArray bytes = Jpeg({16, 16});
+    const qsizetype frame = bytes.indexOf("\xFF\xC0"); // start of frame: length, precision, h, w
+    if (frame < 0)
+        return {};
+    bytes[frame + 5] = char(height >> 8);
+    bytes[frame + 6] = char(height & 0xFF);
+    bytes[frame + 7] = char(width >> 8);
+    bytes[frame + 8] = char(width & 0xFF);
+    return bytes;
+}
+
+const QString kNotRegularPipe =
+    QStringLiteral("Das ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO).");
+
 } // namespace
 
 class BadInputTest : public UiFixture {
@@ -110,6 +176,10 @@ private slots:
     void missingIcon_data();
     void missingIcon();
     void missingHelpPage();
+    void helpPageNoRegularFile_data();
+    void helpPageNoRegularFile();
+    void titlePictureOrPicturesFolderNoFile_data();
+    void titlePictureOrPicturesFolderNoFile();
     void badNumberOfQuestions_data();
     void badNumberOfQuestions();
     void listTooSmallForKind_data();
@@ -139,7 +209,7 @@ void BadInputTest::unreadableCatalogue_data() {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("where");  // line and column as the message names them
-    QTest::addColumn<QString>("reason"); // empty: a read error, whose text the system gives
+    QTest::addColumn<QString>("reason");
 
     const QStringList small = SmallCatalogue();
     QStringList badMonth = small;
@@ -159,7 +229,22 @@ void BadInputTest::unreadableCatalogue_data() {
     QTest::newRow("no permission to read") << Setup::NoPermission << Lines(small) << ""
                                            << "Keine Berechtigung, die Datei zu lesen.";
     QTest::newRow("reading fails") << Setup::ReadError << QByteArray() << "Zeile 1"
-                                   << "";
+                                   << "Lesefehler (Ein-/Ausgabefehler).";
+    QTest::newRow("a named pipe") << Setup::Pipe << QByteArray() << ""
+                                  << "Das ist keine gewöhnliche Datei, sondern eine benannte "
+                                     "Pipe (FIFO).";
+    QTest::newRow("a link to /dev/zero")
+        << Setup::EndlessData << QByteArray() << ""
+        << "Das ist keine gewöhnliche Datei, sondern ein Gerät.";
+    QTest::newRow("a loop of symbolic links")
+        << Setup::LinkLoop << QByteArray() << ""
+        << "Die symbolischen Verknüpfungen auf dem Weg zur Datei bilden eine Schleife.";
+    QTest::newRow("4 GiB, sparse")
+        << Setup::Sparse << QByteArray() << ""
+        << "Die Datei ist mit 4096 MB zu groß; ein Blumenkatalog hat höchstens 16 MB.";
+    QTest::newRow("an endless first line")
+        << Setup::Bytes << QByteArray(3'000'000, 'x') << "Zeile 1"
+        << "Zeile 1 ist länger als 4096 Zeichen.";
     QTest::newRow("a month that is no number")
         << Setup::Bytes << Lines(badMonth) << "Zeile 2, Spalte 66"
         << "Monat „--“ ist keine Zahl.";
@@ -212,6 +297,22 @@ void BadInputTest::unreadableCatalogue() {
         case Setup::ReadError:
             QFile::link("/proc/self/mem", file);
             break;
+        case Setup::Pipe:
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+            break;
+        case Setup::EndlessData:
+            QFile::link("/dev/zero", file);
+            break;
+        case Setup::LinkLoop:
+            QFile::link(dir.Path() + "/Schleife", file);
+            QFile::link(file, dir.Path() + "/Schleife");
+            break;
+        case Setup::Sparse: {
+            QFile sparse(file);
+            QVERIFY(sparse.open(QIODevice::WriteOnly));
+            QVERIFY(sparse.resize(qint64(4) << 30));
+            break;
+        }
         }
     });
     if (setup == Setup::NoPermission && ::access("Blumen.txt", R_OK) == 0) {
@@ -219,8 +320,6 @@ void BadInputTest::unreadableCatalogue() {
         TakeErrors();
         QSKIP("permissions do not stop this user from reading (running as root)");
     }
-    if (reason.isEmpty())
-        reason = QStringLiteral("Lesefehler (%1).").arg(QString::fromLocal8Bit(std::strerror(EIO)));
 
     TfPetalix& w = *program_.main;
     QCOMPARE(TakeErrors(), QStringList{CatalogueMessage(where, reason)});
@@ -388,7 +487,8 @@ void BadInputTest::nulByteInAName() {
 }
 
 void BadInputTest::badPicture_data() {
-    QTest::addColumn<int>("kind");         // 1: the colour picture, 3: the black-and-white one
+    QTest::addColumn<int>("kind"); // 1: the colour picture, 3: the black-and-white one
+    QTest::addColumn<Stands>("stands");
     QTest::addColumn<QByteArray>("bytes"); // empty: no file
     QTest::addColumn<QString>("reason");   // empty: the picture loads
 
@@ -406,34 +506,49 @@ void BadInputTest::badPicture_data() {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
+    const QByteArray huge = JpegClaiming(30000, 30000);
+    QVERIFY(!huge.isEmpty());
 
-    QTest::newRow("missing picture") << 1 << QByteArray() << "Die Datei wurde nicht gefunden.";
+    const Stands file = Stands::Bytes;
+    QTest::newRow("missing picture") << 1 << file << QByteArray()
+                                     << "Die Datei wurde nicht gefunden.";
     QTest::newRow("missing black-and-white picture")
-        << 3 << QByteArray() << "Die Datei wurde nicht gefunden.";
-    QTest::newRow("truncated JPEG, half") << 1 << jpeg.left(jpeg.size() / 2) << "";
+        << 3 << file << QByteArray() << "Die Datei wurde nicht gefunden.";
+    QTest::newRow("truncated JPEG, half") << 1 << file << jpeg.left(jpeg.size() / 2) << "";
     QTest::newRow("truncated JPEG, inside the header")
-        << 1 << jpeg.left(200) << "Die Bilddaten sind fehlerhaft.";
+        << 1 << file << jpeg.left(200) << "Die Bilddaten sind fehlerhaft.";
     QTest::newRow("random bytes as a JPEG")
-        << 1 << random << "Das Dateiformat wird nicht unterstützt.";
+        << 1 << file << random << "Das Dateiformat wird nicht unterstützt.";
     QTest::newRow("random bytes as a black-and-white JPEG")
-        << 3 << random << "Das Dateiformat wird nicht unterstützt.";
-    QTest::newRow("a PNG named .jpg") << 1 << png << "";
+        << 3 << file << random << "Das Dateiformat wird nicht unterstützt.";
+    QTest::newRow("a PNG named .jpg") << 1 << file << png << "";
+    QTest::newRow("a camera picture of 6000 x 4000") << 1 << file << Jpeg({6000, 4000}) << "";
+    QTest::newRow("30000 x 30000 pixels, beyond the reader's memory limit")
+        << 1 << file << huge
+        << "Bild zu groß: 30000 × 30000 Pixel. So große Bilder werden nicht geladen.";
+    QTest::newRow("a named pipe") << 1 << Stands::Pipe << QByteArray() << kNotRegularPipe;
+    QTest::newRow("a named pipe, black-and-white")
+        << 3 << Stands::Pipe << QByteArray() << kNotRegularPipe;
+    QTest::newRow("a directory") << 1 << Stands::Directory << QByteArray()
+                                 << "Das ist ein Verzeichnis, keine Datei.";
+    QTest::newRow("a loop of symbolic links")
+        << 1 << Stands::LinkLoop << QByteArray()
+        << "Die symbolischen Verknüpfungen auf dem Weg zur Datei bilden eine Schleife.";
 }
 
 // Kind 1 (colour pictures) or 3 (black-and-white pictures) over seven flowers, the picture of
 // "Gänseblümchen" broken: the player sees the message once, and the run ends without that flower.
-// A picture that still decodes plays.
+// A picture that still decodes plays; one larger than the picture area is shown reduced to fit.
 void BadInputTest::badPicture() {
     QFETCH(int, kind);
+    QFETCH(Stands, stands);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
     const QString file = Qt8(PictureFile("Gänseblümchen", kind == 3 ? kPicGray : kPicColor));
     StartProgram([&](const WorkDir& dir) {
         dir.WriteCatalogue(SevenFlowers());
         WritePictures(dir);
-        QFile::remove(dir.Path() + "/" + file);
-        if (!bytes.isEmpty())
-            dir.WriteBytes(file, bytes);
+        PutInPlace(dir, file, stands, bytes);
     });
     QCOMPARE(TakeErrors(), QStringList{});
     const int answered = PlayWholeRun(kind, false);
@@ -445,6 +560,10 @@ void BadInputTest::badPicture() {
         QCOMPARE(TakeErrors(),
                  QStringList{"Bild „" + file + "“ kann nicht geladen werden.\n" + reason});
     }
+    // Whatever was shown fits the picture area.
+    const QSizeF shown = V(*program_.main).imFlower->pixmap().deviceIndependentSize();
+    QVERIFY2(shown.width() <= 200 && shown.height() <= 150,
+             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
     // Kind 5 shows no pictures when they are not wanted: all seven flowers play.
     QCOMPARE(PlayWholeRun(5, true, false), 7);
     QCOMPARE(TakeErrors(), QStringList{});
@@ -452,25 +571,33 @@ void BadInputTest::badPicture() {
 
 void BadInputTest::missingIcon_data() {
     QTest::addColumn<QString>("icon");
-    QTest::newRow("correct.png") << "correct.png";
-    QTest::newRow("false.png") << "false.png";
+    QTest::addColumn<Stands>("stands");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("correct.png") << "correct.png" << Stands::Bytes
+                                 << "Die Datei wurde nicht gefunden.";
+    QTest::newRow("false.png") << "false.png" << Stands::Bytes
+                               << "Die Datei wurde nicht gefunden.";
+    QTest::newRow("correct.png a named pipe") << "correct.png" << Stands::Pipe << kNotRegularPipe;
+    QTest::newRow("false.png a named pipe") << "false.png" << Stands::Pipe << kNotRegularPipe;
 }
 
-// Every answer whose mark is missing reports the icon; the answers still count and the run ends.
+// Every answer whose mark is missing or no regular file reports the icon; the answers still count
+// and the run ends.
 void BadInputTest::missingIcon() {
     QFETCH(QString, icon);
+    QFETCH(Stands, stands);
+    QFETCH(QString, reason);
     StartProgram([&](const WorkDir& dir) {
         dir.WriteCatalogue(SevenFlowers());
         WritePictures(dir);
-        QFile::remove(dir.Path() + "/" + icon);
+        PutInPlace(dir, icon, stands);
     });
     TfPetalix& w = *program_.main;
     QCOMPARE(PlayWholeRun(3), 7);
     const int right = w.Run().State().iCorrect;
     const int marked = icon == "correct.png" ? right : 7 - right;
     QVERIFY(marked > 0);
-    const QString message =
-        "Bild „" + icon + "“ kann nicht geladen werden.\nDie Datei wurde nicht gefunden.";
+    const QString message = "Bild „" + icon + "“ kann nicht geladen werden.\n" + reason;
     QCOMPARE(TakeErrors(), QStringList(marked, message));
     QCOMPARE(V(w).sgEval->item(0, 1)->text(), "    7");
     QCOMPARE(V(w).sgEval->item(1, 1)->text(), QString::number(right).rightJustified(5));
@@ -493,6 +620,75 @@ void BadInputTest::missingHelpPage() {
              QList<QUrl>{QUrl::fromLocalFile(QDir::current().absoluteFilePath("help.html"))});
     QCOMPARE(TakeErrors(), QStringList{});
     QCOMPARE(PlayWholeRun(1), 7);
+}
+
+void BadInputTest::helpPageNoRegularFile_data() {
+    QTest::addColumn<Stands>("stands");
+    QTest::addColumn<bool>("desktopShowsPages");
+    QTest::addColumn<QString>("reason");
+    const QString directory = QStringLiteral("Das ist ein Verzeichnis, keine Datei.");
+    QTest::newRow("a named pipe, desktop") << Stands::Pipe << true << kNotRegularPipe;
+    QTest::newRow("a named pipe, own window") << Stands::Pipe << false << kNotRegularPipe;
+    QTest::newRow("a directory, desktop") << Stands::Directory << true << directory;
+    QTest::newRow("a directory, own window") << Stands::Directory << false << directory;
+}
+
+// A help page that is there but no regular file is refused with a message, whichever way it would
+// have been shown: the desktop is not given it, and no help window opens.
+void BadInputTest::helpPageNoRegularFile() {
+    QFETCH(Stands, stands);
+    QFETCH(bool, desktopShowsPages);
+    QFETCH(QString, reason);
+    StartProgram([&](const WorkDir& dir) {
+        dir.WriteCatalogue(SevenFlowers());
+        WritePictures(dir);
+        PutInPlace(dir, "help.html", stands);
+    });
+    QList<QUrl> given;
+    const DesktopOpener previous = SetDesktopOpener([&](const QUrl& url) {
+        given << url;
+        return desktopShowsPages;
+    });
+    V(*program_.main).mHelpHelp->trigger();
+    SetDesktopOpener(previous);
+    QCOMPARE(given, QList<QUrl>{});
+    QCOMPARE(TakeErrors(), QStringList{"Die Hilfeseite „" +
+                                       QDir::toNativeSeparators(
+                                           QDir::current().absoluteFilePath("help.html")) +
+                                       "“ kann nicht geöffnet werden.\n" + reason});
+    QVERIFY(!program_.main->findChild<QDialog*>("fHelp"));
+    QCOMPARE(PlayWholeRun(1), 7);
+}
+
+void BadInputTest::titlePictureOrPicturesFolderNoFile_data() {
+    QTest::addColumn<bool>("folderIsAFile");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("title picture a named pipe") << false << kNotRegularPipe;
+    QTest::newRow("pics a file") << true << "Ein Teil des Pfades ist kein Verzeichnis.";
+}
+
+// The title picture is loaded at the start: a pipe in its place, or a file in place of the picture
+// folder, is reported then, and the quiz still plays without pictures.
+void BadInputTest::titlePictureOrPicturesFolderNoFile() {
+    QFETCH(bool, folderIsAFile);
+    QFETCH(QString, reason);
+    const QString title = Qt8(PictureFile(kTitlePicture, kPicColor));
+    StartProgram([&](const WorkDir& dir) {
+        dir.WriteCatalogue(SevenFlowers());
+        WritePictures(dir);
+        if (folderIsAFile) {
+            QVERIFY(QDir(dir.Path() + "/pics").removeRecursively());
+            dir.WriteBytes("pics", "kein Ordner");
+        } else {
+            PutInPlace(dir, title, Stands::Pipe);
+        }
+    });
+    const QString message = "Bild „" + title + "“ kann nicht geladen werden.\n" + reason;
+    QCOMPARE(TakeErrors(), QStringList{message});
+    QVERIFY(V(*program_.main).imFlower->pixmap().isNull());
+    // Kind 7 shows the colour title picture and, without pictures wanted, none in its questions.
+    QCOMPARE(PlayWholeRun(7, true, false), 7);
+    QCOMPARE(TakeErrors(), QStringList{message});
 }
 
 void BadInputTest::badNumberOfQuestions_data() {
