@@ -52,20 +52,34 @@ static void ReadCatalogue(benchmark::State& state) {
 }
 BENCHMARK(ReadCatalogue)->Arg(90)->Arg(10000);
 
-// 100 000 and 1 000 000 lines from a file: the time should grow tenfold.
+// 10 000 and 100 000 lines (11 MB, below the size limit) from a file: the time should grow
+// tenfold.
 static void ReadManyLines(benchmark::State& state) {
     ReadFile(state, ManyLines(state.range(0)));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(ReadManyLines)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadManyLines)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// One line of 1 MB and of 10 MB from a file: the time should grow tenfold.
-static void ReadOneLongLine(benchmark::State& state) {
-    ReadFile(state, OneLongLine(state.range(0)));
+// A line of 1 MB and of 10 MB, far beyond the line limit, after a sound record: the reader holds
+// no more of it than the limit, passes over the rest and refuses the line. The time should grow
+// tenfold, the memory not at all.
+static void RefuseOneLongLine(benchmark::State& state) {
+    TempDir dir;
+    const std::string path = dir.Write("Blumen.txt", OneLongLine(200) + OneLongLine(state.range(0)));
+    TFlowers flowers;
+    for (auto _ : state) {
+        try {
+            ReadFlowersFrom(path, flowers);
+            state.SkipWithError("line not refused");
+        } catch (const CatalogueError& e) {
+            benchmark::DoNotOptimize(e.line());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(ReadOneLongLine)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefuseOneLongLine)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
-// The same 1 000 000 lines from memory, as the fuzzer and the tests read them.
+// The same 100 000 lines from memory, as the fuzzer and the tests read them.
 static void ReadManyLinesFromMemory(benchmark::State& state) {
     const std::string text = ManyLines(state.range(0));
     TFlowers flowers;
@@ -75,7 +89,7 @@ static void ReadManyLinesFromMemory(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(ReadManyLinesFromMemory)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadManyLinesFromMemory)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // Name forms and picture paths of a long name: linear as well.
 static void NameFormsOfALongName(benchmark::State& state) {
