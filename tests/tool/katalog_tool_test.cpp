@@ -8,12 +8,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 
 #include <algorithm>
+#include <fstream>
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -193,6 +197,41 @@ TEST(KatalogExitCodes, FileThatCannotBeRead) {
         EXPECT_THAT(run.err, HasSubstr("Die Datei wurde nicht gefunden."));
     }
     EXPECT_EQ(Katalog({"--unsinn"}, dir.path()).code, 2);
+}
+
+// The tool reads as the program does: only a regular file, within the same limits, and a pipe
+// in the catalogue's place does not make it wait.
+TEST(KatalogExitCodes, NoRegularFileOrBeyondTheLimits) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path() / "Pipe.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "Null.txt");
+    std::ofstream(dir.path() / "Riesig.txt").put('x');
+    std::filesystem::resize_file(dir.path() / "Riesig.txt", 4ULL << 30);
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"Pipe.txt", "Das ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)."},
+        {"Null.txt", "Das ist keine gewöhnliche Datei, sondern ein Gerät."},
+        {"Riesig.txt", "Die Datei ist mit 4096 MB zu groß; ein Blumenkatalog hat höchstens 16 MB."},
+    };
+    for (const auto& c : cases)
+        for (const QStringList& args : {QStringList{"--json", c.file}, QStringList{c.file}}) {
+            const ToolRun run = Katalog(args, dir.path());
+            EXPECT_EQ(run.code, 2) << args.join(' ').toStdString();
+            EXPECT_EQ(run.out, "") << args.join(' ').toStdString();
+            EXPECT_THAT(run.err, HasSubstr(std::string(c.file) + ": " + c.reason))
+                << args.join(' ').toStdString();
+        }
+
+    // A line beyond the limit is a faulty line; the lines around it are read.
+    const std::string path =
+        dir.Write("Lang.txt", kKamille + "\n" + kLoewenzahn + std::string(5000, 'x') + "\n" +
+                                  kLoewenzahn + "\n");
+    const ToolRun run = Katalog({"--json", "Lang.txt"}, dir.path());
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(JsonLines(run.out).size(), 2u);
+    EXPECT_EQ(run.err, "petalix-katalog: Lang.txt, Zeile 2: Zeile 2 ist länger als 4096 Zeichen.\n");
 }
 
 TEST(KatalogCheck, CompleteCatalogueHasNoProblem) {

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <new>
 #include <stdexcept>
 
 class ErrorsTest : public QObject {
@@ -45,10 +46,14 @@ void ErrorsTest::cleanup() {
 }
 
 void ErrorsTest::guardedReportsAndKeepsState_data() {
-    QTest::addColumn<int>("thrown"); // 0: std::runtime_error, 1: a non-standard exception
+    QTest::addColumn<int>("thrown"); // 0: std::runtime_error, 1: a non-standard exception,
+                                     // 2: out of memory
     QTest::addColumn<QString>("message");
     QTest::newRow("standard exception") << 0 << "Datei „x“ fehlt.";
     QTest::newRow("anything else") << 1 << "Ein unbekannter Fehler ist aufgetreten.";
+    QTest::newRow("out of memory") << 2
+                                   << "Der Arbeitsspeicher reicht nicht aus. Der letzte Schritt "
+                                      "wurde nicht zu Ende geführt.";
 }
 
 void ErrorsTest::guardedReportsAndKeepsState() {
@@ -60,6 +65,8 @@ void ErrorsTest::guardedReportsAndKeepsState() {
         ++steps;
         if (thrown == 0)
             throw std::runtime_error("Datei „x“ fehlt.");
+        if (thrown == 2)
+            throw std::bad_alloc();
         throw 42;
     });
     QCOMPARE(steps, 1); // what the handler did before the failure stays
