@@ -112,7 +112,7 @@ QString HelpText() {
         "Das Programm liest seine Dateien (Blumen.txt, die Bilder in pics/, die Symbole\n"
         "und help.html) aus dem Arbeitsverzeichnis; liegt dort keine Blumen.txt, aus dem\n"
         "Datenordner seiner Installation. Es speichert nichts.\n"
-        "Rückgabewert 2: unbekannte Angabe.\n");
+        "Rückgabewert 1: keine grafische Anzeige gefunden; 2: unbekannte Angabe.\n");
 }
 
 QString VersionText() {
@@ -123,4 +123,11 @@ QString UnknownArgumentText(const QString& argument) {
     return QStringLiteral("petalix: unbekannte Angabe „%1“\n"
                           "„petalix --help“ nennt die möglichen Angaben.\n")
         .arg(argument);
+}
+
+QString NoDisplayText() {
+    return QStringLiteral(
+        "petalix: Es wurde keine grafische Anzeige gefunden.\n"
+        "Petalix braucht eine grafische Oberfläche (X11 oder Wayland); prüfen Sie die\n"
+        "Umgebungsvariablen DISPLAY bzw. WAYLAND_DISPLAY.\n");
 }

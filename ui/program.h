@@ -59,11 +59,13 @@ CommandLine ReadCommandLine(const QStringList& arguments);
 // once QApplication has taken out its own; empty when there is none.
 QString LeftOverArgument(const QStringList& arguments);
 
-// What the program writes for --help and --version, and for an argument it does not know (each
-// ends with a line end).
+// What the program writes for --help and --version, for an argument it does not know and when
+// it finds no display to show its windows on (each ends with a line end).
 QString HelpText();
 QString VersionText();
 QString UnknownArgumentText(const QString& argument);
+QString NoDisplayText();
 
-// The exit status for an argument the program does not know.
+// The exit statuses for an argument the program does not know and for a start without a display.
 inline constexpr int kUsageErrorStatus = 2;
+inline constexpr int kNoDisplayStatus = 1;

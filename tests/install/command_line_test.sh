@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The program's command line: --version and --help answer without a display and end with 0; an
-# argument the program does not know gets a German message and 2, before the toolkit looks for a
-# display where it can be told, after the toolkit has taken its own options otherwise. The manual
-# pages list every option that --help lists.
+# The German quotation marks „…“ are text, and every check || fail only reports a failure:
+# shellcheck disable=SC1111,SC2015
+# The program's command line: --version and --help answer without a display and end with 0; a
+# start without a display, or with one that does not answer, ends with a German message and 1 and
+# nothing of Qt's English text; an argument the program does not know gets a German message and 2,
+# before the toolkit looks for a display where it can be told, after the toolkit has taken its own
+# options otherwise. The manual pages list every option that --help lists.
 #
 #   command_line_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
@@ -17,41 +20,61 @@ fail() {
   status=1
 }
 
-# Runs the program in an empty folder: without a display ("none") or offscreen. Sets $code, $out
-# and $err.
+# An X display nobody serves: the first number from 97 on without a socket or lock file.
+dead=97
+while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do
+  dead=$((dead + 1))
+done
+
+# Runs the program in an empty folder: without a display ("none"), with a display that does not
+# answer ("dead") or offscreen. Sets $code, $out and $err.
 run() { # display, arguments...
   local display=$1
   shift
+  local screen=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+  case "$display" in
+    dead) screen+=(DISPLAY=":$dead") ;;
+    offscreen) screen+=(QT_QPA_PLATFORM=offscreen) ;;
+  esac
   code=0
-  if [ "$display" = none ]; then
-    (cd "$tmp" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-      timeout 60 "$program" "$@" >"$tmp/out" 2>"$tmp/err") || code=$?
-  else
-    (cd "$tmp" && env QT_QPA_PLATFORM=offscreen \
-      timeout 60 "$program" "$@" >"$tmp/out" 2>"$tmp/err") || code=$?
-  fi
+  (cd "$tmp" && "${screen[@]}" timeout 60 "$program" "$@" >"$tmp/out" 2>"$tmp/err") || code=$?
   out=$(cat "$tmp/out")
   err=$(grep -v '^QStandardPaths:' "$tmp/err" || true)
 }
 
-run none --version
-[ $code -eq 0 ] && [ "$out" = "petalix $version" ] && [ -z "$err" ] ||
-  fail "--version: Rückgabewert $code, Ausgabe „$out“, Fehlerausgabe „$err“"
-run none -style fusion --version
-[ $code -eq 0 ] && [ "$out" = "petalix $version" ] ||
-  fail "--version nach einer Angabe der Qt-Bibliothek: Rückgabewert $code, Ausgabe „$out“"
+for display in none dead; do
+  run $display --version
+  [ $code -eq 0 ] && [ "$out" = "petalix $version" ] && [ -z "$err" ] ||
+    fail "--version ($display): Rückgabewert $code, Ausgabe „$out“, Fehlerausgabe „$err“"
 
-for help in --help -h; do
-  run none $help
-  [ $code -eq 0 ] && [ -z "$err" ] || fail "$help: Rückgabewert $code, Fehlerausgabe „$err“"
-  [ "$(head -n1 "$tmp/out")" = "Aufruf: petalix [--startpruefung]" ] ||
-    fail "$help beginnt mit „$(head -n1 "$tmp/out")“"
-  options=$(grep -oE '(^| )--?[a-z]+' "$tmp/out" | tr -d ' ' | sort -u || true)
-  for option in --startpruefung --help -h --version; do
-    grep -qxF -- "$option" <<<"$options" || fail "$help nennt $option nicht"
+  for help in --help -h; do
+    run $display $help
+    [ $code -eq 0 ] && [ -z "$err" ] ||
+      fail "$help ($display): Rückgabewert $code, Fehlerausgabe „$err“"
+    [ "$(head -n1 "$tmp/out")" = "Aufruf: petalix [--startpruefung]" ] ||
+      fail "$help ($display) beginnt mit „$(head -n1 "$tmp/out")“"
+    options=$(grep -oE '(^| )--?[a-z]+' "$tmp/out" | tr -d ' ' | sort -u || true)
+    for option in --startpruefung --help -h --version; do
+      grep -qxF -- "$option" <<<"$options" || fail "$help ($display) nennt $option nicht"
+    done
+  done
+
+  # A start: the German message alone, nothing of Qt's English text, no abort.
+  for start in "" --startpruefung; do
+    # shellcheck disable=SC2086
+    run $display $start
+    err=$(cat "$tmp/err")
+    [ $code -eq 1 ] && [ -z "$out" ] &&
+      [ "$(head -n1 <<<"$err")" = "petalix: Es wurde keine grafische Anzeige gefunden." ] &&
+      grep -qF "WAYLAND_DISPLAY" <<<"$err" && ! grep -qE 'Qt|plugin|xcb|Abort' <<<"$err" ||
+      fail "Start „$start“ ($display): Rückgabewert $code, Ausgabe „$out“, Fehlerausgabe „$err“"
   done
 done
 help_options=$options
+
+run none -style fusion --version
+[ $code -eq 0 ] && [ "$out" = "petalix $version" ] ||
+  fail "--version nach einer Angabe der Qt-Bibliothek: Rückgabewert $code, Ausgabe „$out“"
 
 # Unknown: before the toolkit starts (no display needed) and after it has taken its options.
 while IFS='|' read -r display argument; do

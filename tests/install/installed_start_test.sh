@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, moves the installation, and starts the installed
 # program offscreen from an unrelated folder with its start-up check (--startpruefung): it must
-# find its catalogue, pictures, icons and help page in share/petalix. Then the catalogue is taken
-# away: the start must fail and the error must name both folders looked in.
+# find its catalogue, pictures, icons and help page in share/petalix. share/petalix must hold
+# exactly the files of data/ (those git knows in a checkout), byte for byte. Then the catalogue is
+# taken away: the start must fail and the error must name both folders looked in.
 #
 #   installed_start_test.sh BUILD_DIR
 set -euo pipefail
@@ -22,10 +23,7 @@ prefix="$tmp/verschoben/Petalix Programme"
 mkdir -p "$(dirname "$prefix")"
 mv "$tmp/erste Installation" "$prefix"
 
-for f in bin/petalix bin/petalix-katalog \
-  share/petalix/Blumen.txt share/petalix/correct.png share/petalix/false.png \
-  share/petalix/help.html share/petalix/pics/Blumen.jpg share/petalix/pics/Blumen2.jpg \
-  share/petalix/pics/CREDITS share/doc/petalix/copyright share/doc/petalix/LICENSE \
+for f in bin/petalix bin/petalix-katalog share/doc/petalix/copyright share/doc/petalix/LICENSE \
   share/applications/de.petalix.Petalix.desktop share/metainfo/de.petalix.Petalix.metainfo.xml \
   share/icons/hicolor/scalable/apps/de.petalix.Petalix.svg \
   share/icons/hicolor/16x16/apps/de.petalix.Petalix.png \
@@ -34,9 +32,24 @@ for f in bin/petalix bin/petalix-katalog \
   share/man/man1/petalix.1.gz share/man/man1/petalix-katalog.1.gz; do
   [ -f "$prefix/$f" ] || fail "$f fehlt in der Installation"
 done
-pictures=$(find "$prefix/share/petalix/pics" -name '*.jpg' | wc -l)
-[ "$pictures" -eq "$(find "$(dirname "$0")/../../data/pics" -name '*.jpg' | wc -l)" ] ||
-  fail "$pictures Bilder installiert"
+
+# The data folder: the same files as data/, none missing, none more, each byte for byte.
+data=$(cd "$(dirname "$0")/../../data" && pwd)
+installed_data=$prefix/share/petalix
+if ! expected=$(cd "$data" && git -c core.quotePath=off ls-files --full-name . 2>/dev/null |
+  sed 's:^data/::') || [ -z "$expected" ]; then
+  # Not a checkout of this project (a source archive): every file in data/ counts.
+  expected=$(cd "$data" && find . ! -type d | sed 's:^\./::')
+fi
+expected=$(LC_ALL=C sort <<<"$expected")
+installed=$(cd "$installed_data" && find . ! -type d | sed 's:^\./::' | LC_ALL=C sort)
+[ -n "$expected" ] || fail "keine Dateien in $data"
+[ "$installed" = "$expected" ] ||
+  fail "share/petalix hält andere Dateien als data/ (< nur data/, > nur installiert):
+$(diff <(echo "$expected") <(echo "$installed") | grep '^[<>]')"
+(cd "$data" && xargs -d '\n' sha256sum -- <<<"$expected") >"$tmp/data.sha256"
+(cd "$installed_data" && sha256sum --quiet -c "$tmp/data.sha256") ||
+  fail "installierte Dateien weichen von data/ ab"
 
 # The installed checker passes the installed catalogue with its pictures.
 "$prefix/bin/petalix-katalog" "$prefix/share/petalix/Blumen.txt" >"$tmp/katalog.log" ||
