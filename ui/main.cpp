@@ -1,4 +1,5 @@
 #include "ui/data_dir.h"
+#include "ui/errors.h"
 #include "ui/program.h"
 #include "ui/start_check.h"
 
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <mutex>
 #include <vector>
 
@@ -106,7 +108,14 @@ int main(int argc, char* argv[]) {
     if (line.startCheck)
         ArmStartCheck();
 
-    const Program program = CreateProgram();
-    ShowMainWindow(program);
-    return app.exec();
+    // Every handler reports its own failures; what escapes the building of the windows (only
+    // running out of memory can) ends the program with a German message instead of the runtime's
+    // English one.
+    try {
+        const Program program = CreateProgram();
+        ShowMainWindow(program);
+        return app.exec();
+    } catch (const std::exception& error) {
+        return Write(stderr, QStringLiteral("petalix: %1\n").arg(ErrorText(error)), 1);
+    }
 }
