@@ -68,8 +68,6 @@ std::string ReadFailureReason(int error) {
     switch (error) {
     case EIO:
         return "Lesefehler (Ein-/Ausgabefehler).";
-    case EISDIR:
-        return "Das ist ein Verzeichnis, keine Datei.";
     case ENOMEM:
         return "Lesefehler (Der Arbeitsspeicher reicht nicht aus).";
     default:

@@ -153,13 +153,9 @@ public:
 
     std::string_view operator()() {
         const size_t size = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-        if (size == 0 && std::ferror(file_)) {
-            const int error = errno;
-            if (error == EISDIR)
-                throw CatalogueError(path_, 0, 0, OpenFailureReason(error));
+        if (size == 0 && std::ferror(file_))
             throw CatalogueError(path_, (lines_ ? lines_->LineNumber() : 0) + 1, 0,
-                                 ReadFailureReason(error));
-        }
+                                 ReadFailureReason(errno));
         total_ += static_cast<long long>(size);
         if (total_ > kMaxCatalogueBytes)
             throw TooLarge(path_, total_);

@@ -13,7 +13,6 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -36,7 +35,8 @@ QPointer<TfHelp>& OpenWindow() {
     return window;
 }
 
-void ShowHelpWindow(QWidget* from, const QString& page) {
+// `there`: whether the page exists (HelpPageThere); a missing one opens no window.
+void ShowHelpWindow(QWidget* from, const QString& page, bool there) {
     // While a modal window is open (the six pictures, a message), every other window is blocked;
     // help then opens modal itself, over it, and gives the input back when it closes.
     QWidget* modal = QApplication::activeModalWidget();
@@ -49,10 +49,10 @@ void ShowHelpWindow(QWidget* from, const QString& page) {
         }
         shown->close(); // blocked by the modal window; a new one opens over it
     }
-    auto owned = std::make_unique<TfHelp>(from ? from->window() : nullptr);
-    if (!owned->ShowPage(page))
+    if (!there)
         return;
-    TfHelp* window = owned.release(); // deletes itself when closed
+    auto* window = new TfHelp(from ? from->window() : nullptr); // deletes itself when closed
+    window->ShowPage(page);
     window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     window->show();
     window->raise();
@@ -110,11 +110,11 @@ void ShowHelp(QWidget* from) {
     const QString page = QDir::current().absoluteFilePath(QString::fromUtf8(kHelpPage));
     // Checked before the desktop is given it: a pipe in the page's place would hold up whatever
     // application opened it.
-    HelpPageThere(page);
+    const bool there = HelpPageThere(page);
     const QUrl url = QUrl::fromLocalFile(page);
     const bool taken = Opener() ? Opener()(url) : OpenOnDesktop(url);
     if (!taken)
-        ShowHelpWindow(from, page);
+        ShowHelpWindow(from, page, there);
 }
 
 void InstallHelpKey(QWidget* window) {

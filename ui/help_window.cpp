@@ -2,7 +2,6 @@
 
 #include "catalogue/files.h"
 #include "ui/errors.h"
-#include "ui/help.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -40,9 +39,8 @@ public:
     using QTextBrowser::QTextBrowser;
 
     QVariant loadResource(int type, const QUrl& name) override {
-        QUrl url = name;
-        if (url.isRelative())
-            url = (source().isEmpty() ? QUrl::fromLocalFile(folder_ + '/') : source()).resolved(url);
+        // Relative names are those of the page shown, which is always given by its full path.
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
         if (!url.isLocalFile())
             return QTextBrowser::loadResource(type, name);
         try {
@@ -58,12 +56,6 @@ public:
             return {};
         }
     }
-
-    // The folder relative names are looked for in before the first page is shown.
-    void SetFolder(const QString& folder) { folder_ = folder; }
-
-private:
-    QString folder_;
 };
 
 } // namespace
@@ -102,15 +94,11 @@ TfHelp::TfHelp(QWidget* parent) : QDialog(parent) {
     SizeToScreen();
 }
 
-bool TfHelp::ShowPage(const QString& path) {
-    if (!HelpPageThere(path))
-        return false;
+void TfHelp::ShowPage(const QString& path) {
     const QFileInfo page(path);
-    static_cast<HelpBrowser*>(edHelp)->SetFolder(page.absolutePath());
     edHelp->setSearchPaths({page.absolutePath()});
     edHelp->setSource(QUrl::fromLocalFile(page.absoluteFilePath()));
     edHelp->document()->setDocumentMargin(kPageMargin);
-    return true;
 }
 
 void TfHelp::edHelpAnchorClick(const QUrl& link) {

@@ -21,9 +21,9 @@ class TfHelp : public QDialog {
 public:
     explicit TfHelp(QWidget* parent = nullptr);
 
-    // Shows the HTML page at `path` (absolute). False, and nothing shown, when it is missing;
-    // throws std::runtime_error (German) when it is there but no regular file.
-    bool ShowPage(const QString& path);
+    // Shows the HTML page at `path` (absolute), which HelpPageThere has found there. Files of the
+    // page that are no regular files are left out.
+    void ShowPage(const QString& path);
 
 private:
     void edHelpAnchorClick(const QUrl& link);
