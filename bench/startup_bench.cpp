@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 
 static void StartWindows(benchmark::State& state) {
@@ -17,12 +16,3 @@ static void StartWindows(benchmark::State& state) {
     QDir::setCurrent(previous);
 }
 BENCHMARK(StartWindows)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

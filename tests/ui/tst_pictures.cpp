@@ -17,6 +17,31 @@
 
 #include <sys/stat.h>
 
+namespace {
+
+// The message LoadPicture gives for `path`; empty when it loads.
+QString LoadError(QLabel& label, const std::string& path) {
+    try {
+        LoadPicture(&label, path);
+        return {};
+    } catch (const std::runtime_error& e) {
+        return QString::fromStdString(e.what());
+    }
+}
+
+// Whether the centre of `shown` is clearly blue (or else clearly red), the colours the pictures
+// of a pair are written in.
+bool CentreIs(const QPixmap& shown, bool blue) {
+    const QColor centre = shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2);
+    const bool ok = blue ? centre.blue() > 200 && centre.red() < 60
+                         : centre.red() > 200 && centre.blue() < 60;
+    if (!ok)
+        qWarning("centre %s", qPrintable(centre.name()));
+    return ok;
+}
+
+} // namespace
+
 class PicturesTest : public QObject {
     Q_OBJECT
 
@@ -94,25 +119,16 @@ void PicturesTest::loadsTheSizeForTheScreen() {
     QCOMPARE(shown.devicePixelRatio(), doubled ? 2.0 : 1.0);
     // Either way it takes the room of a 200 x 150 picture.
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(200, 150));
-    const QColor centre = shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2);
-    QVERIFY2(doubled ? centre.blue() > 200 && centre.red() < 60
-                     : centre.red() > 200 && centre.blue() < 60,
-             qPrintable(centre.name()));
+    QVERIFY(CentreIs(shown, doubled));
 }
 
 void PicturesTest::missingAskedFileFailsEvenWithADoubleSizeOne() {
     QLabel label;
     LoadPicture(&label, dir.filePath("Single.jpg").toStdString());
     const std::string asked = dir.filePath("Missing.jpg").toStdString();
-    try {
-        LoadPicture(&label, asked);
-        QFAIL("no exception for a missing picture");
-    } catch (const std::runtime_error& e) {
-        QCOMPARE(QString::fromStdString(e.what()),
-                 QString::fromStdString("Bild „" + asked +
-                                        "“ kann nicht geladen werden.\nDie Datei wurde nicht "
-                                        "gefunden."));
-    }
+    QCOMPARE(LoadError(label, asked),
+             QString::fromStdString("Bild „" + asked +
+                                    "“ kann nicht geladen werden.\nDie Datei wurde nicht gefunden."));
     QCOMPARE(label.pixmap().size(), QSize(200, 150)); // keeps what it showed
 }
 
@@ -140,11 +156,7 @@ void PicturesTest::largerPicturesDecodedToFitTheArea() {
     const QPixmap shown = label.pixmap();
     QCOMPARE(shown.deviceIndependentSize().toSize(), fitted);
     QCOMPARE(shown.size(), fitted * ratio);
-    const QColor centre = shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2);
-    const bool blue = doubled && ratio > 1;
-    QVERIFY2(blue ? centre.blue() > 200 && centre.red() < 60
-                  : centre.red() > 200 && centre.blue() < 60,
-             qPrintable(centre.name()));
+    QVERIFY(CentreIs(shown, doubled && ratio > 1));
 }
 
 // A pipe in place of a picture is refused at once, with the reason; one in place of the double-size
@@ -152,15 +164,10 @@ void PicturesTest::largerPicturesDecodedToFitTheArea() {
 void PicturesTest::pipesRefusedWithoutWaiting() {
     QLabel label;
     const std::string pipe = dir.filePath("Pipe.jpg").toStdString();
-    try {
-        LoadPicture(&label, pipe);
-        QFAIL("no exception for a pipe");
-    } catch (const std::runtime_error& e) {
-        QCOMPARE(QString::fromStdString(e.what()),
-                 QString::fromStdString("Bild „" + pipe +
-                                        "“ kann nicht geladen werden.\nDas ist keine gewöhnliche "
-                                        "Datei, sondern eine benannte Pipe (FIFO)."));
-    }
+    QCOMPARE(LoadError(label, pipe),
+             QString::fromStdString("Bild „" + pipe +
+                                    "“ kann nicht geladen werden.\nDas ist keine gewöhnliche "
+                                    "Datei, sondern eine benannte Pipe (FIFO)."));
     LoadPicture(&label, dir.filePath("Piped.jpg").toStdString());
     QCOMPARE(label.pixmap().size(), QSize(200, 150));
     QCOMPARE(label.pixmap().devicePixelRatio(), 1.0);
