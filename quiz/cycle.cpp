@@ -68,7 +68,7 @@ std::optional<std::string> RunRefusal(const TFlowers& flowers, QuizKind kind, Fl
         return "In der Blumenliste " + ListCaption(list) +
                " gibt es keine Blume, die sich für das Quiz " + KindTitle(kind) +
                " eignet.\nBitte eine andere Blumenliste oder Quizart wählen.";
-    if (RulesOf(kind).sixWindow != SixWindow::Never && count < kChoiceCount)
+    if (RulesOf(kind).HasSixChoices() && count < kChoiceCount)
         return "Für das Quiz " + KindTitle(kind) + " braucht es " + std::to_string(kChoiceCount) +
                " Blumen zur Auswahl, die Blumenliste " + ListCaption(list) + " bietet nur " +
                std::to_string(count) + ".\nBitte eine andere Blumenliste oder Quizart wählen.";

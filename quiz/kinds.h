@@ -124,6 +124,26 @@ struct KindRules {
     bool fixedChoice = false; // the asked flower is one of the six choices
     bool choiceNames = false; // the six boxes are captioned with the flowers' names
 
+    // What the run and the windows ask of a kind. Only these combine the fields above; nobody
+    // else does.
+
+    // The question is about the drawn flower (kinds 1, 2, 3, 5, 7, 8). Kinds 4 and 6 ask about a
+    // colour or a season among six flowers, none of which is "the" flower of the question.
+    bool AboutOneFlower() const { return answer != AnswerControl::Flowers || fixedChoice; }
+    // The right answer is one of six pictures, which carry no names (kind 2).
+    bool AnswerIsPicture() const { return answer == AnswerControl::Flowers && !choiceNames; }
+    // A question draws six choices.
+    bool HasSixChoices() const { return sixWindow != SixWindow::Never; }
+    // The six choices can be answered by the main window's flower boxes (kinds 4 and 6): without
+    // pictures directly, with pictures the boxes take over the six-picture window's ticks.
+    bool MainWindowFlowerBoxes() const {
+        return answer == AnswerControl::Flowers && sixWindow == SixWindow::IfPictures;
+    }
+    // The question is answered in the six-picture window, given the run's " Bilder anzeigen".
+    bool AnsweredInSixWindow(bool pictures) const {
+        return sixWindow == SixWindow::Always || (sixWindow == SixWindow::IfPictures && pictures);
+    }
+
     // A flower that the kind can use: as the flower of a question, among the names of the list,
     // or among the six choices (beside being in the run's list and not yet asked).
     bool (*fits)(const TFlower& flower) = nullptr;

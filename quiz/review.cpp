@@ -75,7 +75,7 @@ std::string RightAnswerText(const QuizState& s, const RightAnswer& right) {
         names.erase(names.begin());
         return first + " (" + Joined(names) + ")";
     }
-    if (kind.answer == AnswerControl::Flowers && !kind.choiceNames)
+    if (kind.AnswerIsPicture())
         return "Bild " + std::to_string(PlaceOfAsked(s) + 1) + ": " +
                NameWithLong(s.Flower(), s.sNameForm);
     return TickedWords(s, right.ticks,

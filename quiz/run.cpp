@@ -172,8 +172,8 @@ AnswerWay QuizRun::CurrentAnswerWay() const {
     case AnswerControl::Flowers:
         break;
     }
-    return rules.sixWindow == SixWindow::Always || state_.pictures ? AnswerWay::SixPictures
-                                                                   : AnswerWay::FlowerBoxes;
+    return rules.AnsweredInSixWindow(state_.pictures) ? AnswerWay::SixPictures
+                                                      : AnswerWay::FlowerBoxes;
 }
 
 Choice QuizRun::ChoiceAt(int place, int flower) const {
@@ -241,7 +241,7 @@ Question QuizRun::NextQuestion() {
         break;
     }
 
-    if (rules.sixWindow != SixWindow::Never) {
+    if (rules.HasSixChoices()) {
         s.aChoices = PickSixChoices(s.aFlowers, s.iQuiz, s.iFlowerList,
                                     rules.fixedChoice ? s.iFlower : -1, random_, &unusable_);
         for (size_t place = 0; place < s.aChoices.size(); ++place)
@@ -263,7 +263,8 @@ Verdict QuizRun::Judge(const Answer& answer) {
     verdict.score = ScoreOf(s.iQuestion, s.iCorrect);
     verdict.rightAnswer = RightAnswerText(s, right);
     verdict.rightTicks = right.ticks;
-    if (rules.questionPicture == QuestionPicture::Title && rules.fixedChoice)
+    // The asked flower's picture stood only among the six: it is shown with the right answer.
+    if (rules.AnswerIsPicture())
         verdict.rightPicture = PictureFile(s.Flower().Name, s.sPicType);
 
     ReviewEntry entry;
@@ -287,7 +288,7 @@ Verdict QuizRun::Judge(const Answer& answer) {
 // few usable flowers are left for six choices.
 int QuizRun::QuestionsLeft() const {
     const QuizState& s = state_;
-    if (Rules().sixWindow != SixWindow::Never) {
+    if (Rules().HasSixChoices()) {
         int choices = 0;
         for (size_t i = 0; i < s.aFlowers.size(); ++i)
             if (!unusable_[i] && Qualifies(s.aFlowers[i], s.iQuiz, s.iFlowerList))

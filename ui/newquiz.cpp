@@ -73,7 +73,7 @@ void TfPetalix::NewQuiz(QuizKind kind, PicType picType) {
         break;
     case AnswerControl::Flowers:
         // With the six-picture window always in use, the main window shows no answer control.
-        if (quizKind.sixWindow != SixWindow::Always)
+        if (quizKind.MainWindowFlowerBoxes())
             ShowFlowerBoxes();
         break;
     case AnswerControl::Colors:

@@ -204,7 +204,7 @@ void TfPetalix::AskInSixPictureWindow() {
     flowers_->exec();
     sixWindowAnswer_ = Answer{};
     sixWindowAnswer_.ticks = flowers_->Ticks();
-    if (run_.Rules().sixWindow == SixWindow::IfPictures) {
+    if (run_.Rules().MainWindowFlowerBoxes()) {
         for (int place = 0; place < 6; ++place) {
             const auto p = static_cast<size_t>(place);
             cbFlowers[p]->setText(flowers_->Caption(place));

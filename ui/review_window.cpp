@@ -139,7 +139,7 @@ void TfReview::Fill(const FinishedRun& run, const TFlowers& flowers) {
     laResult->setAccessibleName(laResult->text());
     // Kinds 4 and 6 ask about a colour or a season among six flowers, not about one flower.
     const KindRules& rules = RulesOf(run.kind);
-    flowerColumn_ = rules.answer != AnswerControl::Flowers || rules.fixedChoice;
+    flowerColumn_ = rules.AboutOneFlower();
     btRepeat->setEnabled(!review.MissedFlowers().empty());
 
     const QIcon right(QStringLiteral("correct.png"));

@@ -62,7 +62,7 @@ void TfPetalix::ShowRightAnswer(const Verdict& verdict) {
         group.assign(cbColors.begin(), cbColors.end());
     else if (kind.answer == AnswerControl::Seasons)
         group.assign(cbSeasons.begin(), cbSeasons.end());
-    else if (kind.answer == AnswerControl::Flowers && kind.sixWindow != SixWindow::Always)
+    else if (kind.MainWindowFlowerBoxes())
         group.assign(cbFlowers.begin(), cbFlowers.end());
     for (size_t i = 0; i < group.size(); ++i) {
         if (!verdict.rightTicks[i])

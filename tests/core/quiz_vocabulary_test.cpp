@@ -18,6 +18,36 @@ TEST(QuizKinds, TitlesAndDescriptionsByNumber) {
         EXPECT_EQ(RulesOf(kind).kind, kind) << KindNumber(kind);
 }
 
+// What the run and the windows ask of each kind, kind by kind, as the kinds are described to the
+// player (not derived from the table's fields).
+TEST(QuizKinds, DerivedRulesOfEachKind) {
+    struct Row {
+        int kind;
+        bool aboutOneFlower, answerIsPicture, sixChoices, mainWindowFlowerBoxes;
+        bool sixWindowWithPictures, sixWindowWithoutPictures;
+    };
+    const Row rows[] = {
+        {1, true, false, false, false, false, false},
+        {2, true, true, true, false, true, true},
+        {3, true, false, false, false, false, false},
+        {4, false, false, true, true, true, false},
+        {5, true, false, false, false, false, false},
+        {6, false, false, true, true, true, false},
+        {7, true, false, false, false, false, false},
+        {8, true, false, false, false, false, false},
+    };
+    for (const Row& row : rows) {
+        const KindRules& rules = RulesOf(KindFromNumber(row.kind));
+        SCOPED_TRACE(row.kind);
+        EXPECT_EQ(rules.AboutOneFlower(), row.aboutOneFlower);
+        EXPECT_EQ(rules.AnswerIsPicture(), row.answerIsPicture);
+        EXPECT_EQ(rules.HasSixChoices(), row.sixChoices);
+        EXPECT_EQ(rules.MainWindowFlowerBoxes(), row.mainWindowFlowerBoxes);
+        EXPECT_EQ(rules.AnsweredInSixWindow(true), row.sixWindowWithPictures);
+        EXPECT_EQ(rules.AnsweredInSixWindow(false), row.sixWindowWithoutPictures);
+    }
+}
+
 TEST(QuizKinds, ColourAndSeasonIndexes) {
     EXPECT_EQ(kColorCaptions[Violet], " Violett");
     EXPECT_EQ(kColorCaptions[Orange], " Orange");

@@ -82,7 +82,7 @@ void CheckKinds(const TFlowers& flowers, Report& report) {
                                      " für die Auswahlliste von " + std::to_string(kNameListSize) +
                                      " Namen");
             }
-            if (rules.sixWindow != SixWindow::Never) {
+            if (rules.HasSixChoices()) {
                 const int choices = questions;
                 if (choices < kChoiceCount)
                     faults.push_back(listName + ": nur " + Flowers(choices) + " für " +
