@@ -21,6 +21,7 @@ fi
 
 py=/usr/bin/python3
 $py tools/content/make_catalogue.py
+$py tools/content/make_facts.py
 $py tools/content/make_pictures.py
 $py tools/content/make_icons.py
 $py tools/content/make_help.py
