@@ -18,7 +18,10 @@ checks that
   - the answer marks correct.png and false.png are 31 x 31 PNGs with
     transparency (and their @2x files 62 x 62), and help.html is there;
   - data/Blumenfakten.tsv names exactly the catalogue's flowers, in catalogue
-    order, under the columns tools/content/make_facts.py writes.
+    order, under the columns tools/content/make_facts.py writes;
+  - packaging/copyright (Debian's machine-readable format) names every shipped
+    picture in exactly one "Files:" paragraph, and every licence it names has
+    its "License:" paragraph.
 
     /usr/bin/python3 tools/content/check_data.py [--sharpness]
 
@@ -128,6 +131,41 @@ def facts_problems(names):
     return problems
 
 
+def copyright_problems(needed):
+    """What is wrong with packaging/copyright against the shipped pictures `needed`."""
+    path = os.path.join(flowers.TOP, "packaging", "copyright")
+    with open(path, encoding="utf-8") as f:
+        paragraphs = [p for p in f.read().split("\n\n") if p.strip()]
+    problems = []
+    if not paragraphs or not paragraphs[0].startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"):
+        problems.append("packaging/copyright: erste Zeile ist nicht das Format-Feld (DEP-5)")
+    listed = {}
+    named, defined = set(), set()
+    for paragraph in paragraphs:
+        fields, current = {}, None
+        for line in paragraph.split("\n"):
+            if line.startswith(" ") and current:
+                fields[current].append(line.strip())
+            elif ":" in line:
+                current, _, value = line.partition(":")
+                fields[current] = [value.strip()]
+        if "Files" in fields:
+            named.add(fields.get("License", [""])[0])
+            for name in " ".join(fields["Files"]).split():
+                listed[name] = listed.get(name, 0) + 1
+        elif "License" in fields:
+            defined.add(fields["License"][0])
+    for file in sorted(needed):
+        count = listed.get(f"data/pics/{file}", 0)
+        if count != 1:
+            problems.append(f"packaging/copyright nennt data/pics/{file} {count}-mal statt einmal "
+                            "(make_copyright.py neu laufen lassen)")
+    for name in sorted(named - defined):
+        problems.append(f"packaging/copyright: Lizenz {name!r} ohne eigenen License-Absatz")
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser(description="data/ prüfen")
     parser.add_argument("--sharpness", action="store_true", help="Schärfe jedes Bilds ausgeben")
@@ -199,6 +237,7 @@ def main():
     if not os.path.exists(os.path.join(flowers.DATA, "help.html")):
         problems.append("data/help.html fehlt")
     problems += facts_problems(names)
+    problems += copyright_problems(needed)
     if args.sharpness:
         for value, file in sorted(sharpness):
             print(f"{value:8.0f}  {file}")
