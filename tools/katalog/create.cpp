@@ -157,10 +157,13 @@ std::string Credits(const std::vector<FlowerEntry>& entries,
             text += "  Nachweis: (in der Tabelle nicht angegeben)\n";
             continue;
         }
+        // Further lines of the credit stand under its first.
+        const std::string label = "  Nachweis: ";
+        const std::string indent = "\n" + std::string(label.size(), ' ');
         std::string credit = e.credit;
-        for (size_t at = 0; (at = credit.find('\n', at)) != std::string::npos; at += 11)
-            credit.replace(at, 1, "\n          ");
-        text += "  Nachweis: " + credit + "\n";
+        for (size_t at = 0; (at = credit.find('\n', at)) != std::string::npos; at += indent.size())
+            credit.replace(at, 1, indent);
+        text += label + credit + "\n";
     }
     text += "\nDas Titelbild stammt aus den Daten von Petalix";
     if (titleCredit.empty())

@@ -281,6 +281,7 @@ public:
             return {};
         const std::string& raw = record_.fields[static_cast<size_t>(at)];
         if (!IsUtf8(raw)) {
+            faulted_[Index(column)] = true;
             Fault(column, "Das Feld enthält Bytes, die kein UTF-8 sind; bitte die Tabelle als "
                           "„CSV UTF-8“ (oder „Text CSV“ mit dem Zeichensatz Unicode (UTF-8)) "
                           "speichern.");
@@ -293,6 +294,9 @@ public:
         table_.faults.push_back({record_.line, column, reason});
         entry_.faulty = true;
     }
+
+    // True when the field of `column` could not be read at all (it is no UTF-8).
+    bool Unreadable(TableColumn column) const { return faulted_[Index(column)]; }
 
     // False (and a fault) when the text holds a control character; `lineBreaks` lets LF pass.
     bool NoControls(TableColumn column, const std::string& text, bool lineBreaks = false) {
@@ -321,13 +325,15 @@ private:
     const std::array<int, 9>& where_;
     FlowerTable& table_;
     FlowerEntry& entry_;
+    std::array<bool, 9> faulted_{};
 };
 
 void ReadName(RowReader& row, FlowerEntry& entry) {
     const std::string name = row.Field(TableColumn::Name);
     entry.flower.Name = name;
     if (name.empty()) {
-        row.Fault(TableColumn::Name, "Der Name fehlt; jede Blume braucht einen.");
+        if (!row.Unreadable(TableColumn::Name))
+            row.Fault(TableColumn::Name, "Der Name fehlt; jede Blume braucht einen.");
         return;
     }
     if (!row.NoControls(TableColumn::Name, name) || !row.FitsWidth(TableColumn::Name, name, kNameWidth))
@@ -460,10 +466,10 @@ void ReadAltNames(RowReader& row, FlowerEntry& entry) {
 
 void ReadPhotoAndCredit(RowReader& row, FlowerEntry& entry) {
     entry.photo = row.Field(TableColumn::Photo);
-    if (entry.photo.empty())
+    if (entry.photo.empty() && !row.Unreadable(TableColumn::Photo))
         row.Fault(TableColumn::Photo, "Das Foto fehlt: hier steht der Dateiname eines Fotos im "
                                       "Fotoordner (JPEG oder PNG).");
-    else
+    else if (!entry.photo.empty())
         row.NoControls(TableColumn::Photo, entry.photo);
     entry.credit = row.Field(TableColumn::Credit);
     row.NoControls(TableColumn::Credit, entry.credit, true);

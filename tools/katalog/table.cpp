@@ -104,8 +104,9 @@ std::vector<TableRecord> SplitTable(std::string_view text, char separator) {
 }
 
 bool IsEmptyRecord(const TableRecord& record) {
+    // Separators count as blanks: under another separator an empty row ";;;" is one field.
     return std::all_of(record.fields.begin(), record.fields.end(), [](const std::string& field) {
-        return field.find_first_not_of(" \t") == std::string::npos;
+        return field.find_first_not_of(" \t;,") == std::string::npos;
     });
 }
 

@@ -35,7 +35,7 @@ std::string_view WithoutByteOrderMark(std::string_view text);
 // TableSyntaxError.
 std::vector<TableRecord> SplitTable(std::string_view text, char separator);
 
-// True when a record holds nothing but blanks (a spreadsheet's empty row, ";;;;").
+// True when a record holds nothing but blanks and separators (a spreadsheet's empty row, ";;;;").
 bool IsEmptyRecord(const TableRecord& record);
 
 // The separator of the table: the one that splits its first non-empty record (the header) into
