@@ -24,8 +24,8 @@
 #include <QProcess>
 
 #include <fstream>
-#include <sstream>
 #include <map>
+#include <sstream>
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -191,7 +191,8 @@ std::string ReadText(const fs::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
-QImage Picture(const fs::path& folder, const std::string& name, PicType type, bool doubled = false) {
+QImage Picture(const fs::path& folder, const std::string& name, PicType type,
+               bool doubled = false) {
     std::string file = PictureFile(name, type);
     if (doubled)
         file = DoubleSizeFile(file);
@@ -268,7 +269,8 @@ TEST(Erstellen, EveryColumnFormReadBackByTheProgramsReader) {
         "\"Nessel, , Brennessel\",,\r\n"
         "d.jpeg,Wiesen-Salbei,\"blau, violett\",Mai,,,Salvia pratensis,,,\r\n"
         "e.jpg,Christrose,\"Weiß und Rosa\",11-2,ALLE,,Helleborus niger,Schneerose,,\r\n"
-        "f.jpg,Garten-Rose,\"rot; rosa, W\",\"Juni–Juli; September – Oktober\",,,Rosa × hybrida,,,\r\n"
+        "f.jpg,Garten-Rose,\"rot; rosa, W\",\"Juni–Juli; September – Oktober\",,,Rosa × "
+        "hybrida,,,\r\n"
         "g.jpg,Kornblume,b,,,,,,,\r\n"
         "Unterordner/h.jpg,Sumpfdotterblume,\"weiß, gelb, blau, violett, rot\",märz-mai,,,"
         "Caltha palustris,,,\r\n";
@@ -341,7 +343,8 @@ TEST(Erstellen, EveryColumnFormReadBackByTheProgramsReader) {
     // The built folder passes the catalogue check apart from the list sizes and kinds that a
     // catalogue of eight flowers cannot fill.
     const ToolRun check = Katalog({"Blumen.txt"}, w.Target());
-    EXPECT_THAT(check.out, HasSubstr("Fehlende Bilder (im Ordner pics neben dem Katalog):\n  keine"));
+    EXPECT_THAT(check.out,
+                HasSubstr("Fehlende Bilder (im Ordner pics neben dem Katalog):\n  keine"));
     EXPECT_THAT(check.out, HasSubstr("Unvollständige Einträge:\n  keine"));
     EXPECT_THAT(check.out, HasSubstr("Gleiche Namen in einer Namensform:\n  keine"));
 
@@ -400,78 +403,109 @@ TEST(Erstellen, EachFaultNamedWithLineAndColumnAndNothingWritten) {
     const std::string monthHelp = "erlaubt sind 1 bis 12 und die Monatsnamen Januar bis Dezember.";
     const Row good{.name = "Gute Blume", .colors = "gelb", .bloom = "4-6"};
     const std::vector<Case> cases = {
-        {"unknown colour word", {good, {.colors = "weiß, grün"}},
+        {"unknown colour word",
+         {good, {.colors = "weiß, grün"}},
          bad + "„Farben“: Die Farbe „grün“ ist unbekannt; " + colorHelp},
-        {"lower-case o is no colour letter", {good, {.colors = "Wo"}},
+        {"lower-case o is no colour letter",
+         {good, {.colors = "Wo"}},
          bad + "„Farben“: Die Farbe „Wo“ ist unbekannt; " + colorHelp},
-        {"five colour letters", {good, {.colors = "weiß, gelb, blau, rot, orange"}},
+        {"five colour letters",
+         {good, {.colors = "weiß, gelb, blau, rot, orange"}},
          bad + "„Farben“: Im Katalog ist Platz für höchstens vier Farbbuchstaben; „weiß, gelb, "
                "blau, rot, orange“ braucht 5 (blau und violett zusammen zählen als einer)."},
-        {"month out of range", {good, {.bloom = "3-13"}},
+        {"month out of range",
+         {good, {.bloom = "3-13"}},
          bad + "„Blütezeit“: Einen Monat „13“ gibt es nicht; " + monthHelp},
-        {"month zero", {good, {.bloom = "0-5"}},
+        {"month zero",
+         {good, {.bloom = "0-5"}},
          bad + "„Blütezeit“: Einen Monat „0“ gibt es nicht; " + monthHelp},
-        {"no month", {good, {.bloom = "Sommer"}},
+        {"no month",
+         {good, {.bloom = "Sommer"}},
          bad + "„Blütezeit“: „Sommer“ ist kein Monat; " + monthHelp},
-        {"period cut short", {good, {.bloom = "3-"}},
+        {"period cut short",
+         {good, {.bloom = "3-"}},
          bad + "„Blütezeit“: Im Zeitraum „3-“ fehlt ein Monat; ein Zeitraum ist „3-5“ oder "
                "„März-Mai“."},
-        {"three periods", {good, {.bloom = "3-4, 6-7, 9-10"}},
+        {"three periods",
+         {good, {.bloom = "3-4, 6-7, 9-10"}},
          bad + "„Blütezeit“: Im Katalog ist Platz für höchstens zwei Zeiträume (ein Zeitraum über "
                "den Jahreswechsel wie „11-2“ zählt als zwei: 11-12 und 1-2)."},
-        {"name too long", {good, {.name = "Gewöhnliche Langnamige Blümchen"}},
+        {"name too long",
+         {good, {.name = "Gewöhnliche Langnamige Blümchen"}},
          bad + "„Name“: „Gewöhnliche Langnamige Blümchen“ ist 31 Zeichen lang; im Katalog ist "
                "Platz für 30."},
-        {"simple name too long", {good, {.simple = "Sehr langer Kurzname!"}},
+        {"simple name too long",
+         {good, {.simple = "Sehr langer Kurzname!"}},
          bad + "„Einfacher Name“: „Sehr langer Kurzname!“ ist 21 Zeichen lang; im Katalog ist "
                "Platz für 20."},
-        {"scientific name too long", {good, {.sci = "Florissima longissima nomenata"
-                                                    "x"}},
+        {"scientific name too long",
+         {good,
+          {.sci = "Florissima longissima nomenata"
+                  "x"}},
          bad + "„Wissenschaftlicher Name“: „Florissima longissima nomenatax“ ist 31 Zeichen "
                "lang; im Katalog ist Platz für 30."},
-        {"unknown list", {good, {.list = "30"}},
+        {"unknown list",
+         {good, {.list = "30"}},
          bad + "„Liste“: „30“ ist keine Blumenliste; erlaubt sind 20, 50 und alle."},
-        {"missing name", {good, {.name = ""}},
+        {"missing name",
+         {good, {.name = ""}},
          bad + "„Name“: Der Name fehlt; jede Blume braucht einen."},
-        {"missing photo name", {good, {.photo = ""}},
+        {"missing photo name",
+         {good, {.photo = ""}},
          bad + "„Foto“: Das Foto fehlt: hier steht der Dateiname eines Fotos im Fotoordner (JPEG "
                "oder PNG)."},
-        {"photo not in the folder", {good, {.photo = "fehlt.jpg"}},
+        {"photo not in the folder",
+         {good, {.photo = "fehlt.jpg"}},
          bad + "„Foto“: Das Foto „fehlt.jpg“ gibt es im Fotoordner „Fotos“ nicht."},
-        {"photo that is no picture", {good, {.photo = "text.jpg"}},
+        {"photo that is no picture",
+         {good, {.photo = "text.jpg"}},
          bad + "„Foto“: Das Foto „text.jpg“ lässt sich nicht lesen: Das ist kein JPEG- oder "
                "PNG-Bild."},
-        {"broken JPEG", {good, {.photo = "kaputt.jpg"}},
+        {"broken JPEG",
+         {good, {.photo = "kaputt.jpg"}},
          bad + "„Foto“: Das Foto „kaputt.jpg“ lässt sich nicht lesen: "},
-        {"picture in another format", {good, {.photo = "bild.bmp"}},
+        {"picture in another format",
+         {good, {.photo = "bild.bmp"}},
          bad + "„Foto“: Das Foto „bild.bmp“ lässt sich nicht lesen: Das ist ein Bild im Format "
                "BMP, kein JPEG- oder PNG-Bild."},
-        {"photo is a folder", {good, {.photo = "Ordner.jpg"}},
+        {"photo is a folder",
+         {good, {.photo = "Ordner.jpg"}},
          bad + "„Foto“: Das Foto „Ordner.jpg“ lässt sich nicht lesen: Das ist ein Verzeichnis, "
                "keine Datei."},
-        {"duplicate name", {good, {.name = "Gute Blume"}},
+        {"duplicate name",
+         {good, {.name = "Gute Blume"}},
          bad + "„Name“: Der Name „Gute Blume“ steht schon in Zeile 2."},
-        {"same picture file", {{.name = "Grosse Blume"}, {.name = "Große Blume"}},
+        {"same picture file",
+         {{.name = "Grosse Blume"}, {.name = "Große Blume"}},
          bad + "„Name“: „Große Blume“ ergibt die Bilddatei ./pics/Grosse_Blume.jpg, die auch "
                "„Grosse Blume“ in Zeile 2 braucht."},
-        {"gray picture of another", {{.name = "Blume 2"}, {.name = "Blume 22"}},
+        {"gray picture of another",
+         {{.name = "Blume 2"}, {.name = "Blume 22"}},
          bad + "„Name“: „Blume 22“ ergibt die Bilddatei ./pics/Blume_22.jpg, die auch „Blume 2“ "
                "in Zeile 2 braucht."},
-        {"title picture's name", {good, {.name = "Blumen"}},
+        {"title picture's name",
+         {good, {.name = "Blumen"}},
          bad + "„Name“: „Blumen“ ergibt die Bilddatei ./pics/Blumen.jpg, die das Titelbild "
                "braucht."},
-        {"slash in a name", {good, {.name = "Rot/Weiß"}},
+        {"slash in a name",
+         {good, {.name = "Rot/Weiß"}},
          bad + "„Name“: „Rot/Weiß“ enthält „/“. Der Name bildet auch den Dateinamen des Bilds im "
                "Ordner pics/; Schrägstriche, Rückstriche und „..“ sind darin nicht erlaubt."},
         {"backslash in a name", {good, {.name = "a\\b"}}, bad + "„Name“: „a\\b“ enthält „\\“."},
-        {"two points in a name", {good, {.name = "..Blume"}},
+        {"two points in a name",
+         {good, {.name = "..Blume"}},
          bad + "„Name“: „..Blume“ enthält „..“."},
-        {"tab in a name", {good, {.name = "\"Tab\tBlume\""}},
+        {"tab in a name",
+         {good, {.name = "\"Tab\tBlume\""}},
          bad + "„Name“: Der Text „Tab␉Blume“ enthält ein Steuerzeichen"},
-        {"no UTF-8", {good, {.name = "Gr\xF6\xDF" "e Blume"}},
+        {"no UTF-8",
+         {good,
+          {.name = "Gr\xF6\xDF"
+                   "e Blume"}},
          bad + "„Name“: Das Feld enthält Bytes, die kein UTF-8 sind; bitte die Tabelle als „CSV "
                "UTF-8“"},
-        {"same short name", {{.name = "Echte Kamille"}, {.name = "Gemeine Kamille"}},
+        {"same short name",
+         {{.name = "Echte Kamille"}, {.name = "Gemeine Kamille"}},
          bad + "„Name“: Mit „Kurze Namen“ hieße die Blume „Kamille“ wie „Echte Kamille“ in Zeile "
                "2; im Quiz wären die beiden nicht zu unterscheiden."},
         {"same simplified name",
@@ -484,13 +518,16 @@ TEST(Erstellen, EachFaultNamedWithLineAndColumnAndNothingWritten) {
           {.name = "Garten-Margerite", .alt = "Strauchmargerite, Margerite"}},
          bad + "„Weitere Namen“: Der weitere Name „Margerite“ gehört schon zu „Wiesen-Margerite“ "
                "in Zeile 2"},
-        {"further name with a dash", {good, {.alt = "Eins, -Zwei"}},
+        {"further name with a dash",
+         {good, {.alt = "Eins, -Zwei"}},
          bad + "„Weitere Namen“: Der weitere Name „-Zwei“ beginnt mit „-“; das Quiz ließe ihn "
                "weg. Bitte ohne „-“ am Anfang."},
-        {"field beyond the header", {good, {.credit = "Foto: A;B"}},
+        {"field beyond the header",
+         {good, {.credit = "Foto: A;B"}},
          "Zeile 3: Feld 10 „B“ steht unter keiner Spalte der Kopfzeile. Steht ein Trennzeichen "
          "(„;“) in einem Feld, muss das Feld in Anführungszeichen stehen."},
-        {"quote never closed", {good, {.credit = "\"Foto: A"}},
+        {"quote never closed",
+         {good, {.credit = "\"Foto: A"}},
          "Zeile 3: Das Anführungszeichen am Anfang eines Felds wird bis zum Ende der Tabelle "
          "nicht geschlossen."},
     };
@@ -508,7 +545,8 @@ TEST(Erstellen, EachFaultNamedWithLineAndColumnAndNothingWritten) {
         EXPECT_THAT(run.err, HasSubstr("petalix-katalog: blumen.csv, " + c.expected)) << c.what;
         EXPECT_THAT(run.err, HasSubstr("petalix-katalog: 1 Fehler in der Tabelle „blumen.csv“; "
                                        "nichts geschrieben.\n"))
-            << c.what << "\n" << run.err;
+            << c.what << "\n"
+            << run.err;
         EXPECT_THAT(run.out, Not(HasSubstr("erstellt"))) << c.what;
         EXPECT_THAT(w.Made(), ElementsAre()) << c.what;
     }
@@ -539,7 +577,8 @@ TEST(Erstellen, HeaderFaults) {
         w.WriteTable(c.table);
         const ToolRun run = w.Create();
         EXPECT_EQ(run.code, 1) << c.what;
-        EXPECT_THAT(run.err, HasSubstr("petalix-katalog: " + c.expected)) << c.what << "\n" << run.err;
+        EXPECT_THAT(run.err, HasSubstr("petalix-katalog: " + c.expected)) << c.what << "\n"
+                                                                          << run.err;
         EXPECT_THAT(w.Made(), ElementsAre()) << c.what;
     }
 }
@@ -684,10 +723,10 @@ TEST(Erstellen, FolderPutInPlaceOnlyAfterItsCheck) {
 TEST(Erstellen, ReadBackFindsWhatTheLineCannotCarry) {
     // Entries written by CatalogueLine and read by the program's reader agree; entries that the
     // fixed columns cannot carry are caught by the comparison, column by column.
-    FlowerTable table = ReadFlowerTableText(
-        "Name;Foto;Farben;Blütezeit;Weitere Namen;Wissenschaftlicher Name\n"
-        "Echte Kamille;a.jpg;weiß, gelb;5-9;Feldkamille;Matricaria chamomilla\n"
-        "Klatschmohn;b.jpg;rot;5-7;Mohn;Papaver rhoeas\n");
+    FlowerTable table =
+        ReadFlowerTableText("Name;Foto;Farben;Blütezeit;Weitere Namen;Wissenschaftlicher Name\n"
+                            "Echte Kamille;a.jpg;weiß, gelb;5-9;Feldkamille;Matricaria chamomilla\n"
+                            "Klatschmohn;b.jpg;rot;5-7;Mohn;Papaver rhoeas\n");
     ASSERT_TRUE(table.faults.empty()) << table.faults[0].Text("t");
     auto readBack = [](const std::vector<FlowerEntry>& entries) {
         std::string text;
@@ -743,8 +782,8 @@ TEST(ErstellenPictures, PortraitPhotoTurnedByItsExifOrientation) {
     EXPECT_TRUE(Near(ColorAt(color, 20, 5), Qt::blue)) << "the crop is the photo's middle";
     const QImage gray = Picture(w.Target(), "Hochkant", PicType::Gray);
     EXPECT_EQ(gray.format(), QImage::Format_Grayscale8);
-    EXPECT_NEAR(qGray(gray.pixel(20, 75)), 29, 8);   // blue: 0.114 × 255
-    EXPECT_NEAR(qGray(gray.pixel(180, 75)), 76, 8);  // red: 0.299 × 255
+    EXPECT_NEAR(qGray(gray.pixel(20, 75)), 29, 8);  // blue: 0.114 × 255
+    EXPECT_NEAR(qGray(gray.pixel(180, 75)), 76, 8); // red: 0.299 × 255
     // 60 × 45 pixels of crop: no @2x picture, and a note that the picture is enlarged.
     EXPECT_FALSE(fs::exists(w.Target() / DoubleSizeFile(PictureFile("Hochkant", PicType::Color))));
     EXPECT_THAT(run.out, HasSubstr("Hinweis: Zeile 2: Das Foto „hoch.jpg“ hat nur 60 × 80 Pixel; "
@@ -819,8 +858,8 @@ TEST(ErstellenPictures, SizesFormatsAndTheDoubleSizeRule) {
             EXPECT_EQ(reader.format(), "jpeg") << file;
             EXPECT_EQ(reader.size(), QSize(200, 150)) << file;
             const QImage image = reader.read();
-            EXPECT_EQ(image.format(), type == PicType::Gray ? QImage::Format_Grayscale8
-                                                            : QImage::Format_RGB32)
+            EXPECT_EQ(image.format(),
+                      type == PicType::Gray ? QImage::Format_Grayscale8 : QImage::Format_RGB32)
                 << file;
             // Baseline JPEG (SOF0), as the shipped pictures.
             EXPECT_TRUE(QByteArray::fromStdString(ReadText(w.Target() / file)).contains("\xFF\xC0"))
@@ -835,9 +874,10 @@ TEST(ErstellenPictures, SizesFormatsAndTheDoubleSizeRule) {
                          QColor(200, 100, 50)))
             << c.name;
     }
-    EXPECT_TRUE(Near(ColorAt(Picture(w.Target(), "Durchsichtig", PicType::Color), 100, 75),
-                     Qt::white));
-    EXPECT_THAT(run.out, HasSubstr("Hinweis: Zeile 6: Das Foto „Klein.png“ hat nur 100 × 75 Pixel"));
+    EXPECT_TRUE(
+        Near(ColorAt(Picture(w.Target(), "Durchsichtig", PicType::Color), 100, 75), Qt::white));
+    EXPECT_THAT(run.out,
+                HasSubstr("Hinweis: Zeile 6: Das Foto „Klein.png“ hat nur 100 × 75 Pixel"));
     EXPECT_THAT(run.out, HasSubstr("Bilder: jede Blume in Farbe und in Schwarzweiß mit 200 × 150 "
                                    "Pixeln, 4 davon auch mit 400 × 300 Pixeln."));
     // Blanks transliterated as the program looks the files up.
@@ -858,9 +898,9 @@ TEST(Erstellen, TitleIconsAndHelpFromTheDataFolder) {
     w.Photo("a.jpg", Solid({400, 300}, Qt::red));
     w.WriteTable({{.name = "Erste"}});
     ASSERT_EQ(w.Create().code, 0);
-    for (const char* file : {"pics/Blumen.jpg", "pics/Blumen2.jpg", "pics/Blumen@2x.jpg",
-                             "pics/Blumen2@2x.jpg", "correct.png", "false.png", "correct@2x.png",
-                             "false@2x.png", "help.html"})
+    for (const char* file :
+         {"pics/Blumen.jpg", "pics/Blumen2.jpg", "pics/Blumen@2x.jpg", "pics/Blumen2@2x.jpg",
+          "correct.png", "false.png", "correct@2x.png", "false@2x.png", "help.html"})
         EXPECT_EQ(ReadText(w.Target() / file), ReadText(fs::path(PETALIX_DATA_DIR) / file)) << file;
 
     // Without --daten the tool looks where the installed quiz keeps its data, beside its own
@@ -868,8 +908,7 @@ TEST(Erstellen, TitleIconsAndHelpFromTheDataFolder) {
     Workspace bare;
     bare.Photo("a.jpg", Solid({400, 300}, Qt::red));
     bare.WriteTable({{.name = "Erste"}});
-    const ToolRun run =
-        Katalog({"erstellen", "blumen.csv", "Fotos", "Ziel"}, bare.Path());
+    const ToolRun run = Katalog({"erstellen", "blumen.csv", "Fotos", "Ziel"}, bare.Path());
     EXPECT_EQ(run.code, 2);
     EXPECT_THAT(run.err, HasSubstr("fehlt pics/Blumen.jpg, pics/Blumen2.jpg, correct.png, "
                                    "false.png, help.html. Von dort kommen Titelbild, Symbole und "
@@ -888,7 +927,8 @@ TEST(Erstellen, WrongCalls) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {{"erstellen", "blumen.csv", "Fotos"}, "erstellen braucht TABELLE, FOTOORDNER und ZIELORDNER"},
+        {{"erstellen", "blumen.csv", "Fotos"},
+         "erstellen braucht TABELLE, FOTOORDNER und ZIELORDNER"},
         {{"erstellen", "a", "b", "c", "d"}, "unbekannte Angabe „d“"},
         {{"erstellen", "--unsinn", "blumen.csv", "Fotos", "Ziel"}, "unbekannte Angabe „--unsinn“"},
         {{"erstellen", "blumen.csv", "Fotos", "Ziel", "--daten"}, "nach --daten fehlt der Ordner"},
@@ -919,9 +959,9 @@ TEST(Erstellen, TemplateTableBuilds) {
     ASSERT_EQ(table.entries.size(), 3u);
     for (const FlowerEntry& entry : table.entries)
         w.Photo(entry.photo, Solid({640, 480}, Qt::magenta));
-    const ToolRun run = Katalog({"erstellen", "--daten", PETALIX_DATA_DIR, PETALIX_TEMPLATE_TABLE,
-                                 "Fotos", "Ziel"},
-                                w.Path());
+    const ToolRun run =
+        Katalog({"erstellen", "--daten", PETALIX_DATA_DIR, PETALIX_TEMPLATE_TABLE, "Fotos", "Ziel"},
+                w.Path());
     ASSERT_EQ(run.code, 0) << run.err;
     const TFlowers flowers = ReadBuilt(w.Target());
     ASSERT_EQ(flowers.size(), 3u);

@@ -91,11 +91,9 @@ struct DataFile {
 
 std::vector<DataFile> DataFiles() {
     const std::array<std::string, 4> title = AllPictureFiles(std::string(kTitlePicture));
-    return {{Relative(title[0]), true},  {Relative(title[1]), true},
-            {Relative(title[2]), false}, {Relative(title[3]), false},
-            {"correct.png", true},       {"false.png", true},
-            {"correct@2x.png", false},   {"false@2x.png", false},
-            {kHelpPage, true}};
+    return {{Relative(title[0]), true},  {Relative(title[1]), true}, {Relative(title[2]), false},
+            {Relative(title[3]), false}, {"correct.png", true},      {"false.png", true},
+            {"correct@2x.png", false},   {"false@2x.png", false},    {kHelpPage, true}};
 }
 
 // The entry of the title picture in the data folder's picture credits: from the line that names
@@ -177,8 +175,8 @@ std::string Credits(const std::vector<FlowerEntry>& entries,
 void WriteNewFile(const fs::path& path, const QByteArray& bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
-        throw CreateError(Quoted(path.string()) + " kann nicht angelegt werden: " +
-                          SystemReason(errno));
+        throw CreateError(Quoted(path.string()) +
+                          " kann nicht angelegt werden: " + SystemReason(errno));
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
@@ -187,8 +185,8 @@ void WriteNewFile(const fs::path& path, const QByteArray& bytes) {
         if (wrote < 0) {
             const int error = errno;
             ::close(fd);
-            throw CreateError(Quoted(path.string()) + " kann nicht geschrieben werden: " +
-                              SystemReason(error));
+            throw CreateError(Quoted(path.string()) +
+                              " kann nicht geschrieben werden: " + SystemReason(error));
         }
         done += wrote;
     }
@@ -272,9 +270,8 @@ std::vector<std::string> UnplayableKinds(const TFlowers& flowers) {
         std::vector<std::string> lists;
         for (int index = 0; index < kListCount; ++index) {
             const FlowerList list = ListFromIndex(index);
-            const bool any = std::any_of(flowers.begin(), flowers.end(), [&](const TFlower& f) {
-                return f.InList[size_t(index)];
-            });
+            const bool any = std::any_of(flowers.begin(), flowers.end(),
+                                         [&](const TFlower& f) { return f.InList[size_t(index)]; });
             if (!any || !RunRefusal(flowers, kind, list))
                 continue;
             const int fit = CountQualifying(flowers, kind, list);
@@ -296,8 +293,8 @@ std::string ListCounts(const TFlowers& flowers) {
     for (int list = 0; list < kListCount; ++list) {
         const auto n = std::count_if(flowers.begin(), flowers.end(),
                                      [&](const TFlower& f) { return f.InList[size_t(list)]; });
-        text += (list ? ", " : "") + std::string(ListInfo(ListFromIndex(list)).menuCaption) +
-                ": " + std::to_string(n);
+        text += (list ? ", " : "") + std::string(ListInfo(ListFromIndex(list)).menuCaption) + ": " +
+                std::to_string(n);
     }
     return text;
 }
@@ -363,8 +360,8 @@ std::optional<std::string> Unusable(const CreateRequest& request, const Target& 
                    " gibt es schon. petalix-katalog überschreibt nichts: bitte einen neuen Ordner "
                    "nennen, den alten vorher umbenennen oder löschen, oder mit --ersetzen einen "
                    "früher erstellten Datenordner als Ganzes ersetzen.";
-        if (!fs::is_directory(target.path) ||
-            !fs::is_regular_file(target.path / kCatalogueFile) || target.path == target.parent)
+        if (!fs::is_directory(target.path) || !fs::is_regular_file(target.path / kCatalogueFile) ||
+            target.path == target.parent)
             return "Den Zielordner " + Quoted(request.target) +
                    " gibt es schon, und er ist kein Datenordner (ein Ordner mit Blumen.txt); "
                    "--ersetzen ersetzt nur einen Datenordner.";
@@ -449,8 +446,8 @@ void PutFolderInPlace(const FolderContents& contents, const std::string& targetP
         // A file system without atomic renames: the target was checked to be absent just now.
         if (::rename(fresh.Path().c_str(), target.path.c_str()) != 0)
             throw CreateError("Der neue Ordner kann nicht an seinen Platz " +
-                              Quoted(target.path.string()) + " gebracht werden: " +
-                              SystemReason(errno));
+                              Quoted(target.path.string()) +
+                              " gebracht werden: " + SystemReason(errno));
         fresh.Keep();
         return;
     }
@@ -479,10 +476,10 @@ void PutFolderInPlace(const FolderContents& contents, const std::string& targetP
     fresh.Keep();
 }
 
-int CreateDataFolder(const CreateRequest& request, const std::string& programDir,
-                     std::ostream& out, std::ostream& err) {
-    const fs::path data = request.data.empty() ? fs::path(InstalledDataFolder(programDir))
-                                               : fs::path(request.data);
+int CreateDataFolder(const CreateRequest& request, const std::string& programDir, std::ostream& out,
+                     std::ostream& err) {
+    const fs::path data =
+        request.data.empty() ? fs::path(InstalledDataFolder(programDir)) : fs::path(request.data);
     const Target target = TargetOf(request.target);
     if (const std::optional<std::string> why = Unusable(request, target, data)) {
         err << kTool << *why << "\n";
@@ -497,7 +494,8 @@ int CreateDataFolder(const CreateRequest& request, const std::string& programDir
         return kCannotStart;
     }
 
-    FlowerTable table = ReadFlowerTableText(std::string_view(bytes.constData(), size_t(bytes.size())));
+    FlowerTable table =
+        ReadFlowerTableText(std::string_view(bytes.constData(), size_t(bytes.size())));
     std::vector<std::string> notes = table.notes;
     std::vector<QuizPictures> pictures(table.entries.size());
     for (size_t i = 0; i < table.entries.size(); ++i) {
@@ -535,8 +533,8 @@ int CreateDataFolder(const CreateRequest& request, const std::string& programDir
                          [](const TableFault& a, const TableFault& b) { return a.line < b.line; });
         for (const TableFault& fault : table.faults)
             err << kTool << fault.Text(request.table) << "\n";
-        err << kTool << table.faults.size() << " Fehler in der Tabelle "
-            << Quoted(request.table) << "; nichts geschrieben.\n";
+        err << kTool << table.faults.size() << " Fehler in der Tabelle " << Quoted(request.table)
+            << "; nichts geschrieben.\n";
         return kTableFaults;
     }
 
@@ -558,8 +556,8 @@ int CreateDataFolder(const CreateRequest& request, const std::string& programDir
         }
     }
     contents.files.emplace_back(
-        kCreditsFile,
-        QByteArray::fromStdString(Credits(table.entries, pictures, request.table, TitleCredit(data))));
+        kCreditsFile, QByteArray::fromStdString(
+                          Credits(table.entries, pictures, request.table, TitleCredit(data))));
     for (const DataFile& file : DataFiles())
         if (fs::is_regular_file(data / file.path))
             contents.copies.emplace_back(file.path, (data / file.path).string());
@@ -570,8 +568,8 @@ int CreateDataFolder(const CreateRequest& request, const std::string& programDir
             built = CheckBuiltFolder(folder, table.entries, pictures);
         });
     } catch (const CreateError& error) {
-        err << kTool << error.what() << "\n" << kTool << "Nichts geschrieben; "
-            << Quoted(request.target) << " ist, wie es war.\n";
+        err << kTool << error.what() << "\n"
+            << kTool << "Nichts geschrieben; " << Quoted(request.target) << " ist, wie es war.\n";
         return kTableFaults;
     }
 

@@ -93,17 +93,18 @@ constexpr std::string_view kColorLettersKnown = "WwGgBVbvRrPO";
 // The letter a colour word stands for in the catalogue.
 std::optional<char> LetterOfColorWord(const QString& folded) {
     static const std::map<QString, char> words = {
-        {QStringLiteral("weiß"), 'W'},   {QStringLiteral("weiss"), 'W'},
-        {QStringLiteral("gelb"), 'G'},   {QStringLiteral("blau"), 'B'},
+        {QStringLiteral("weiß"), 'W'},    {QStringLiteral("weiss"), 'W'},
+        {QStringLiteral("gelb"), 'G'},    {QStringLiteral("blau"), 'B'},
         {QStringLiteral("violett"), 'V'}, {QStringLiteral("lila"), 'V'},
-        {QStringLiteral("rot"), 'R'},    {QStringLiteral("rosa"), 'P'},
-        {QStringLiteral("pink"), 'P'},   {QStringLiteral("orange"), 'O'},
+        {QStringLiteral("rot"), 'R'},     {QStringLiteral("rosa"), 'P'},
+        {QStringLiteral("pink"), 'P'},    {QStringLiteral("orange"), 'O'},
     };
     // Case-folding turns ß into ss: both spellings of weiß meet there.
     const auto found = words.find(folded);
     if (found != words.end())
         return found->second;
-    const auto again = words.find(QString(folded).replace(QStringLiteral("ß"), QStringLiteral("ss")));
+    const auto again =
+        words.find(QString(folded).replace(QStringLiteral("ß"), QStringLiteral("ss")));
     if (again != words.end())
         return again->second;
     return std::nullopt;
@@ -336,7 +337,8 @@ void ReadName(RowReader& row, FlowerEntry& entry) {
             row.Fault(TableColumn::Name, "Der Name fehlt; jede Blume braucht einen.");
         return;
     }
-    if (!row.NoControls(TableColumn::Name, name) || !row.FitsWidth(TableColumn::Name, name, kNameWidth))
+    if (!row.NoControls(TableColumn::Name, name) ||
+        !row.FitsWidth(TableColumn::Name, name, kNameWidth))
         return;
     for (std::string_view part : {"/", "\\", ".."})
         if (name.find(part) != std::string::npos) {
@@ -367,8 +369,8 @@ void ReadSciName(RowReader& row, FlowerEntry& entry) {
         !row.FitsWidth(TableColumn::SciName, sci, kSciNameWidth))
         return;
     // The reader's rule: a hybrid or a section is not asked in the quiz.
-    entry.flower.HasSciName = sci.find("\u00D7") == std::string::npos &&
-                              sci.find("sect.") == std::string::npos;
+    entry.flower.HasSciName =
+        sci.find("\u00D7") == std::string::npos && sci.find("sect.") == std::string::npos;
     if (entry.flower.HasSciName)
         entry.flower.SciName = sci;
 }
@@ -419,10 +421,10 @@ void ReadColors(RowReader& row, FlowerEntry& entry) {
     if (static_cast<int>(letters.size()) > kColorLetters)
         letters = ShortestLetters(colors);
     if (static_cast<int>(letters.size()) > kColorLetters) {
-        row.Fault(TableColumn::Colors,
-                  "Im Katalog ist Platz für höchstens vier Farbbuchstaben; " + Quoted(value) +
-                      " braucht " + std::to_string(letters.size()) +
-                      " (blau und violett zusammen zählen als einer).");
+        row.Fault(TableColumn::Colors, "Im Katalog ist Platz für höchstens vier Farbbuchstaben; " +
+                                           Quoted(value) + " braucht " +
+                                           std::to_string(letters.size()) +
+                                           " (blau und violett zusammen zählen als einer).");
         return;
     }
     if (letters.empty())
@@ -536,8 +538,8 @@ void CheckAcrossRows(FlowerTable& table) {
             if (fresh)
                 continue;
             fault(entry, form.column,
-                  "Mit " + std::string(form.option) + " hieße die Blume " +
-                      Quoted(TrimUtf8(name)) + " wie " + Who(*at->second) +
+                  "Mit " + std::string(form.option) + " hieße die Blume " + Quoted(TrimUtf8(name)) +
+                      " wie " + Who(*at->second) +
                       "; im Quiz wären die beiden nicht zu unterscheiden.");
             break;
         }
@@ -611,8 +613,8 @@ FlowerTable ReadFlowerTable(const std::vector<TableRecord>& records, char separa
     std::array<int, 9> where;
     where.fill(-1);
     for (size_t i = 0; i < header.fields.size(); ++i) {
-        const std::string cell = IsUtf8(header.fields[i]) ? TrimUtf8(header.fields[i])
-                                                          : ShowControls(header.fields[i]);
+        const std::string cell =
+            IsUtf8(header.fields[i]) ? TrimUtf8(header.fields[i]) : ShowControls(header.fields[i]);
         if (cell.empty())
             continue;
         const std::optional<TableColumn> column = ColumnOfHeading(header.fields[i]);
@@ -622,12 +624,14 @@ FlowerTable ReadFlowerTable(const std::vector<TableRecord>& records, char separa
             continue;
         }
         if (where[Index(*column)] >= 0) {
-            table.faults.push_back({header.line, column, "Die Kopfzeile nennt diese Spalte zweimal."});
+            table.faults.push_back(
+                {header.line, column, "Die Kopfzeile nennt diese Spalte zweimal."});
             continue;
         }
         where[Index(*column)] = static_cast<int>(i);
     }
-    const std::string separatorName = separator == '\t' ? "Tabulator" : Quoted(std::string(1, separator));
+    const std::string separatorName =
+        separator == '\t' ? "Tabulator" : Quoted(std::string(1, separator));
     for (const ColumnInfo& info : kColumns)
         if (info.required && where[Index(info.column)] < 0)
             table.faults.push_back(
@@ -658,8 +662,7 @@ FlowerTable ReadFlowerTable(const std::vector<TableRecord>& records, char separa
             if (!TrimUtf8(record->fields[i]).empty()) {
                 table.faults.push_back(
                     {record->line, std::nullopt,
-                     "Feld " + std::to_string(i + 1) + " " +
-                         Quoted(TrimUtf8(record->fields[i])) +
+                     "Feld " + std::to_string(i + 1) + " " + Quoted(TrimUtf8(record->fields[i])) +
                          " steht unter keiner Spalte der Kopfzeile. Steht ein Trennzeichen (" +
                          separatorName +
                          ") in einem Feld, muss das Feld in Anführungszeichen stehen."});
@@ -672,8 +675,8 @@ FlowerTable ReadFlowerTable(const std::vector<TableRecord>& records, char separa
                                                  std::to_string(kMaxLineChars) + " Zeichen.");
     }
     if (table.entries.empty()) {
-        table.faults.push_back({header.line, std::nullopt,
-                                "Die Tabelle enthält keine Blume, nur die Kopfzeile."});
+        table.faults.push_back(
+            {header.line, std::nullopt, "Die Tabelle enthält keine Blume, nur die Kopfzeile."});
         return table;
     }
     CheckAcrossRows(table);
@@ -757,9 +760,9 @@ std::vector<std::string> ReadBackDifferences(const std::vector<FlowerEntry>& ent
         std::string list;
         for (std::string_view column : columns)
             list += (list.empty() ? "„" : ", „") + std::string(column) + "“";
-        differences.push_back("Zeile " + std::to_string(entries[i].line) + " der Tabelle (" +
-                              Quoted(want.Name) + "): " + list +
-                              " liest sich aus Blumen.txt anders zurück, als es geschrieben wurde.");
+        differences.push_back(
+            "Zeile " + std::to_string(entries[i].line) + " der Tabelle (" + Quoted(want.Name) +
+            "): " + list + " liest sich aus Blumen.txt anders zurück, als es geschrieben wurde.");
     }
     return differences;
 }

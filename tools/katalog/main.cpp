@@ -9,8 +9,8 @@
 
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -20,7 +20,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Aufruf: petalix-katalog [--json] [DATEI]\n"
-    "        petalix-katalog erstellen [--daten ORDNER] [--ersetzen] TABELLE FOTOORDNER ZIELORDNER\n"
+    "        petalix-katalog erstellen [--daten ORDNER] [--ersetzen] TABELLE FOTOORDNER "
+    "ZIELORDNER\n"
     "  DATEI   Katalogdatei, Vorgabe: Blumen.txt im Arbeitsverzeichnis\n"
     "  --json  jeden Eintrag als JSON-Objekt ausgeben, eine Zeile je Eintrag\n"
     "Ohne --json wird der Katalog geprüft und ein Bericht ausgegeben.\n"
@@ -29,7 +30,8 @@ constexpr std::string_view kUsage =
     "erstellen baut aus einer Tabelle (CSV oder TSV, UTF-8) und einem Ordner mit Fotos einen\n"
     "neuen Datenordner: Blumen.txt, pics/ mit den Bildern, Titelbild, Symbole, Hilfeseite.\n"
     "  TABELLE      Kopfzeile mit den Spalten Name und Foto (nötig), Einfacher Name,\n"
-    "               Wissenschaftlicher Name, Liste, Farben, Blütezeit, Weitere Namen, Bildnachweis\n"
+    "               Wissenschaftlicher Name, Liste, Farben, Blütezeit, Weitere Namen, "
+    "Bildnachweis\n"
     "  FOTOORDNER   Ordner der Fotos (JPEG oder PNG), die die Spalte Foto nennt\n"
     "  ZIELORDNER   der neue Datenordner; es darf ihn noch nicht geben\n"
     "  --daten ORDNER  Titelbild, Symbole und Hilfeseite aus ORDNER statt aus den Daten der\n"
@@ -65,15 +67,14 @@ int Create(int argc, char* argv[]) {
         } else if (options && (arg == "-h" || arg == "--help")) {
             std::cout << kUsage;
             return 0;
-        } else if ((!options || arg.empty() || arg[0] != '-' || arg == "-") &&
-                   paths.size() < 3) {
+        } else if ((!options || arg.empty() || arg[0] != '-' || arg == "-") && paths.size() < 3) {
             paths.emplace_back(arg);
         } else {
             return Unknown(arg);
         }
     }
-    if (paths.size() != 3 || std::any_of(paths.begin(), paths.end(),
-                                         [](const std::string& p) { return p.empty(); })) {
+    if (paths.size() != 3 ||
+        std::any_of(paths.begin(), paths.end(), [](const std::string& p) { return p.empty(); })) {
         std::cerr << "petalix-katalog: erstellen braucht TABELLE, FOTOORDNER und ZIELORDNER\n"
                   << kUsage;
         return 2;

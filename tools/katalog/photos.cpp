@@ -80,7 +80,8 @@ QImage ReadPhoto(const std::string& path, QSize& shownSize) {
                              std::to_string(stored.height()) +
                              " Pixeln zu groß, um es zu lesen; bitte verkleinern.");
         const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024 / 8;
-        scale = std::min(scale, std::sqrt(double(limit) / (double(stored.width()) * stored.height())));
+        scale =
+            std::min(scale, std::sqrt(double(limit) / (double(stored.width()) * stored.height())));
     }
     if (scale < 1)
         reader.setScaledSize(QSize(std::max(1, int(std::lround(stored.width() * scale))),
@@ -159,9 +160,8 @@ QImage Sharpened(const QImage& image) {
 }
 
 QImage Scaled(const QImage& crop, QSize size) {
-    QImage picture =
-        crop.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(
-            QImage::Format_RGB32);
+    QImage picture = crop.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
     if (double(crop.width()) / size.width() >= 1.2)
         picture = Sharpened(picture);
     return picture;
@@ -227,8 +227,8 @@ QImage GrayPicture(const QImage& color) {
         uchar* out = gray.scanLine(y);
         for (int x = 0; x < color.width(); ++x)
             // Rec. 601 in integers, rounded: (299 R + 587 G + 114 B) / 1000.
-            out[x] = uchar((299 * qRed(in[x]) + 587 * qGreen(in[x]) + 114 * qBlue(in[x]) + 500) /
-                           1000);
+            out[x] =
+                uchar((299 * qRed(in[x]) + 587 * qGreen(in[x]) + 114 * qBlue(in[x]) + 500) / 1000);
     }
     return gray;
 }

@@ -120,8 +120,8 @@ char DetectSeparator(std::string_view text, const std::function<bool(const std::
             TableRecord header;
             while (splitter.Next(header) && IsEmptyRecord(header)) {
             }
-            score = static_cast<int>(
-                std::count_if(header.fields.begin(), header.fields.end(), known));
+            score =
+                static_cast<int>(std::count_if(header.fields.begin(), header.fields.end(), known));
         } catch (const TableSyntaxError&) {
             score = 0;
         }
