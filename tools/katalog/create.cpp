@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
@@ -44,8 +43,52 @@ std::string Quoted(const std::string& text) {
     return "„" + ShowControls(text) + "“";
 }
 
+// German reason for a failed creation, write or rename (errno value).
 std::string SystemReason(int error) {
-    return std::strerror(error);
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "Keine Berechtigung.";
+    case ENOSPC:
+        return "Der Datenträger ist voll.";
+    case EDQUOT:
+        return "Das Speicherkontingent ist erschöpft.";
+    case EROFS:
+        return "Das Dateisystem ist schreibgeschützt.";
+    case ENOENT:
+        return "Ein Ordner auf dem Weg fehlt.";
+    case ENOTDIR:
+        return "Ein Teil des Pfades ist kein Ordner.";
+    case EEXIST:
+    case ENOTEMPTY:
+        return "Dort steht schon etwas.";
+    case EXDEV:
+        return "Quelle und Ziel liegen auf verschiedenen Dateisystemen.";
+    case ENAMETOOLONG:
+        return "Der Pfad ist zu lang.";
+    case EIO:
+        return "Ein-/Ausgabefehler beim Zugriff auf den Datenträger.";
+    case ENOMEM:
+        return "Der Arbeitsspeicher reicht nicht aus.";
+    default:
+        return "Systemfehler " + std::to_string(error) + ".";
+    }
+}
+
+// The file-system queries below never throw: a path that cannot be examined counts as absent.
+bool IsDirectory(const fs::path& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+bool IsRegularFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
 }
 
 // The relative path of a file in the data folder, "./pics/Blumen.jpg" as "pics/Blumen.jpg".
@@ -329,7 +372,7 @@ TFlowers CheckBuiltFolder(const fs::path& folder, const std::vector<FlowerEntry>
                                   " fehlt im neuen Ordner oder hat nicht " +
                                   std::to_string(expected.width()) + " × " +
                                   std::to_string(expected.height()) + " Pixel.");
-            if (!wanted && fs::exists(path.toStdString()))
+            if (!wanted && Exists(path.toStdString()))
                 throw CreateError("Das Bild " + files[k] + " dürfte es nicht geben.");
         }
     }
@@ -352,28 +395,26 @@ Target TargetOf(const std::string& given) {
 // Why the command cannot start, or nothing.
 std::optional<std::string> Unusable(const CreateRequest& request, const Target& target,
                                     const fs::path& data) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(target.path, error);
-    if (fs::exists(status)) {
+    if (Exists(target.path)) {
         if (!request.replace)
             return "Den Zielordner " + Quoted(request.target) +
                    " gibt es schon. petalix-katalog überschreibt nichts: bitte einen neuen Ordner "
                    "nennen, den alten vorher umbenennen oder löschen, oder mit --ersetzen einen "
                    "früher erstellten Datenordner als Ganzes ersetzen.";
-        if (!fs::is_directory(target.path) || !fs::is_regular_file(target.path / kCatalogueFile) ||
+        if (!IsDirectory(target.path) || !IsRegularFile(target.path / kCatalogueFile) ||
             target.path == target.parent)
             return "Den Zielordner " + Quoted(request.target) +
                    " gibt es schon, und er ist kein Datenordner (ein Ordner mit Blumen.txt); "
                    "--ersetzen ersetzt nur einen Datenordner.";
     }
-    if (!fs::is_directory(target.parent))
+    if (!IsDirectory(target.parent))
         return "Den Ordner " + Quoted(target.parent.string()) +
                ", in dem der Zielordner entstehen soll, gibt es nicht.";
-    if (!fs::is_directory(request.photos))
+    if (!IsDirectory(request.photos))
         return "Den Fotoordner " + Quoted(request.photos) + " gibt es nicht.";
     std::vector<std::string> missing;
     for (const DataFile& file : DataFiles())
-        if (file.required && !fs::is_regular_file(data / file.path))
+        if (file.required && !IsRegularFile(data / file.path))
             missing.push_back(file.path);
     if (!missing.empty()) {
         std::string list;
@@ -406,7 +447,7 @@ void PutFolderInPlace(const FolderContents& contents, const std::string& targetP
         fs::create_directories(path.parent_path(), error);
         if (error)
             throw CreateError(Quoted(path.parent_path().string()) +
-                              " kann nicht angelegt werden: " + error.message());
+                              " kann nicht angelegt werden: " + SystemReason(error.value()));
         if (std::find(folders.begin(), folders.end(), path.parent_path()) == folders.end())
             folders.push_back(path.parent_path());
         return path;
@@ -426,17 +467,14 @@ void PutFolderInPlace(const FolderContents& contents, const std::string& targetP
         SyncFolder(folder);
     check(fresh.Path().string());
 
-    std::error_code error;
-    const bool exists = fs::exists(fs::symlink_status(target.path, error));
-    if (!replace || !exists) {
+    if (!replace || !Exists(target.path)) {
         if (RenameAtomically(fresh.Path(), target.path, false)) {
             fresh.Keep();
             SyncFolder(target.parent);
             return;
         }
         const int why = errno;
-        if (why == EEXIST || why == ENOTEMPTY || !Unsupported(why) ||
-            fs::exists(fs::symlink_status(target.path, error)))
+        if (why == EEXIST || why == ENOTEMPTY || !Unsupported(why) || Exists(target.path))
             throw CreateError(why == EEXIST || why == ENOTEMPTY
                                   ? "Den Zielordner " + Quoted(target.path.string()) +
                                         " gibt es inzwischen; er bleibt, wie er ist."
@@ -507,7 +545,7 @@ int CreateDataFolder(const CreateRequest& request, const std::string& programDir
             table.faults.push_back({entry.line, TableColumn::Photo, reason});
             entry.faulty = true;
         };
-        if (!fs::exists(photo)) {
+        if (!Exists(photo)) {
             fault("Das Foto " + Quoted(entry.photo) + " gibt es im Fotoordner " +
                   Quoted(request.photos) + " nicht.");
             continue;
@@ -559,7 +597,7 @@ int CreateDataFolder(const CreateRequest& request, const std::string& programDir
         kCreditsFile, QByteArray::fromStdString(
                           Credits(table.entries, pictures, request.table, TitleCredit(data))));
     for (const DataFile& file : DataFiles())
-        if (fs::is_regular_file(data / file.path))
+        if (IsRegularFile(data / file.path))
             contents.copies.emplace_back(file.path, (data / file.path).string());
 
     TFlowers built;
