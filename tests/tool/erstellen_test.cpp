@@ -2,7 +2,9 @@
 // table's forms and faults, the pictures (crop, sizes, names, EXIF orientation), the catalogue as
 // the program reads it back, and the all-or-nothing write.
 #include "create.h"
+#include "field_values.h"
 #include "flower_table.h"
+#include "folder.h"
 #include "photos.h"
 #include "table.h"
 
@@ -245,6 +247,71 @@ TEST(ErstellenTable, SeparatorFromTheHeader) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(DetectSeparator(c.text, known), c.separator) << c.text;
+}
+
+TEST(ErstellenValues, ColoursAsLettersOrWords) {
+    using Colors = std::array<bool, kColorCount>;
+    struct Case {
+        std::string value;
+        std::string letters;
+        Colors colors;
+    };
+    const std::vector<Case> cases = {
+        {"", "", {}},
+        {"-", "", {}},
+        {"W", "W", {true, false, false, false, false, false}},
+        {"Wg", "Wg", {true, true, false, false, false, false}},
+        {"b", "b", {false, false, true, true, false, false}},
+        {"WEISS, Gelb", "WG", {true, true, false, false, false, false}},
+        {"weiß/lila", "WV", {true, false, false, true, false, false}},
+        {"Rosa und Pink", "P", {false, false, false, false, true, false}},
+        {"rot; orange", "RO", {false, false, false, false, true, true}},
+        {"blau violett", "BV", {false, false, true, true, false, false}},
+        {"W, B, V, R, O", "WbRO", {true, false, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        const ColorField field = ReadColorField(c.value);
+        EXPECT_EQ(field.letters, c.letters) << c.value;
+        EXPECT_EQ(field.colors, c.colors) << c.value;
+    }
+    for (const char* bad : {"grün", "Wo", "p", "W, G, B, R, O"})
+        EXPECT_THROW(ReadColorField(bad), ValueFault) << bad;
+}
+
+TEST(ErstellenValues, BloomingPeriods) {
+    using Periods = std::vector<std::array<int, 2>>;
+    struct Case {
+        std::string value;
+        Periods periods;
+    };
+    const std::vector<Case> cases = {
+        {"", {}},
+        {"-", {}},
+        {"5", {{5, 5}}},
+        {"03-05", {{3, 5}}},
+        {"3 – 5", {{3, 5}}},
+        {"März—Mai", {{3, 5}}},
+        {"Jan.-Mär.", {{1, 3}}},
+        {"Sept bis Okt", {{9, 10}}},
+        {"JUNI BIS AUGUST", {{6, 8}}},
+        {"Mai und Juli-August", {{5, 5}, {7, 8}}},
+        {"3-5; 9-10", {{3, 5}, {9, 10}}},
+        {"12-2", {{12, 12}, {1, 2}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BloomPeriods(c.value), c.periods) << c.value;
+    for (const char* bad :
+         {"13", "0-4", "-3", "4-", "Frühling", "1-2, 3-4, 5-6", "11-2, 5-6", "+3"})
+        EXPECT_THROW(BloomPeriods(bad), ValueFault) << bad;
+}
+
+TEST(ErstellenValues, Lists) {
+    EXPECT_EQ(ListMarks(""), "123");
+    EXPECT_EQ(ListMarks("20"), "123");
+    EXPECT_EQ(ListMarks("50"), " 23");
+    EXPECT_EQ(ListMarks("Alle"), "  3");
+    EXPECT_EQ(ListMarks("90"), std::nullopt);
+    EXPECT_EQ(ListMarks("20, 50"), std::nullopt);
 }
 
 // ---- Every column form, end to end ----

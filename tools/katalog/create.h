@@ -4,14 +4,8 @@
 // folder of photos. Either the whole folder is built, checked and put in place, or nothing is
 // written at all.
 
-#include <QByteArray>
-
-#include <functional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
 
 struct CreateRequest {
     std::string table;    // the table, CSV or TSV
@@ -36,24 +30,3 @@ int CreateDataFolder(const CreateRequest& request, const std::string& programDir
 // The data folder of an installation whose programs lie in `programDir`: share/petalix beside
 // the bin/ folder, found the way the quiz itself finds it.
 std::string InstalledDataFolder(const std::string& programDir);
-
-// A step of building the folder that failed; what() is German.
-class CreateError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// What goes into the new folder: files with their bytes and files copied from elsewhere, each by
-// its path relative to the folder.
-struct FolderContents {
-    std::vector<std::pair<std::string, QByteArray>> files;
-    std::vector<std::pair<std::string, std::string>> copies; // relative path, source path
-};
-
-// Writes `contents` into a fresh hidden folder beside `target`, lets `check` examine it (it throws
-// to refuse), and only then puts it in the target's place: by a rename that never replaces an
-// existing folder, or, with `replace`, by swapping it with the existing target, which is removed
-// afterwards. On any failure the fresh folder is removed and the target stays as it was. Throws
-// CreateError.
-void PutFolderInPlace(const FolderContents& contents, const std::string& target, bool replace,
-                      const std::function<void(const std::string& folder)>& check);

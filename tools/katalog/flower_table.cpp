@@ -1,10 +1,11 @@
 #include "flower_table.h"
 
+#include "field_values.h"
+
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
 #include "catalogue/utf8.h"
 
-#include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
@@ -41,222 +42,12 @@ std::string Quoted(std::string_view text) {
     return "„" + ShowControls(text) + "“";
 }
 
-// Case-folded, blanks at the ends and runs of blanks inside made one, for comparing words that
-// people type.
-QString Folded(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-        .simplified()
-        .toCaseFolded();
-}
-
 bool IsUtf8(std::string_view bytes) {
     return EncodeUtf8(DecodeUtf8(bytes)) == bytes;
 }
 
 int Length(std::string_view utf8) {
     return static_cast<int>(DecodeUtf8(utf8).size());
-}
-
-// Splits `text` at every one of the given separator characters; the pieces trimmed, empty ones
-// left out.
-std::vector<std::string> Pieces(std::string_view text, std::string_view separators) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find_first_of(separators, start), text.size());
-        std::string piece = TrimUtf8(text.substr(start, end - start));
-        if (!piece.empty())
-            pieces.push_back(std::move(piece));
-        start = end + 1;
-    }
-    return pieces;
-}
-
-// ---- Lists ----
-
-// The list marks of columns 31 to 33 for a value of the column "Liste", or nothing.
-std::optional<std::string> ListMarks(const std::string& value) {
-    const QString folded = Folded(value);
-    if (folded.isEmpty() || folded == QLatin1String("20"))
-        return "123";
-    if (folded == QLatin1String("50"))
-        return " 23";
-    if (folded == QLatin1String("alle"))
-        return "  3";
-    return std::nullopt;
-}
-
-// ---- Colours ----
-
-constexpr std::string_view kColorLettersKnown = "WwGgBVbvRrPO";
-
-// The letter a colour word stands for in the catalogue.
-std::optional<char> LetterOfColorWord(const QString& folded) {
-    static const std::map<QString, char> words = {
-        {QStringLiteral("weiß"), 'W'},    {QStringLiteral("weiss"), 'W'},
-        {QStringLiteral("gelb"), 'G'},    {QStringLiteral("blau"), 'B'},
-        {QStringLiteral("violett"), 'V'}, {QStringLiteral("lila"), 'V'},
-        {QStringLiteral("rot"), 'R'},     {QStringLiteral("rosa"), 'P'},
-        {QStringLiteral("pink"), 'P'},    {QStringLiteral("orange"), 'O'},
-    };
-    // Case-folding turns ß into ss: both spellings of weiß meet there.
-    const auto found = words.find(folded);
-    if (found != words.end())
-        return found->second;
-    const auto again =
-        words.find(QString(folded).replace(QStringLiteral("ß"), QStringLiteral("ss")));
-    if (again != words.end())
-        return again->second;
-    return std::nullopt;
-}
-
-// The colours a letter sets, as the catalogue's table of colour letters gives them.
-void SetColorsOfLetter(char letter, std::array<bool, kColorCount>& colors) {
-    switch (letter) {
-    case 'W':
-    case 'w':
-        colors[White] = true;
-        break;
-    case 'G':
-    case 'g':
-        colors[Yellow] = true;
-        break;
-    case 'B':
-        colors[Blue] = true;
-        break;
-    case 'V':
-        colors[Violet] = true;
-        break;
-    case 'b':
-    case 'v':
-        colors[Blue] = colors[Violet] = true;
-        break;
-    case 'R':
-    case 'r':
-    case 'P':
-        colors[Red] = true;
-        break;
-    case 'O':
-        colors[Orange] = true;
-        break;
-    default:
-        break;
-    }
-}
-
-// The fewest letters that set `colors`: blue and violet together take one ("b").
-std::string ShortestLetters(const std::array<bool, kColorCount>& colors) {
-    std::string letters;
-    if (colors[White])
-        letters += 'W';
-    if (colors[Yellow])
-        letters += 'G';
-    if (colors[Blue] && colors[Violet])
-        letters += 'b';
-    else if (colors[Blue])
-        letters += 'B';
-    else if (colors[Violet])
-        letters += 'V';
-    if (colors[Red])
-        letters += 'R';
-    if (colors[Orange])
-        letters += 'O';
-    return letters;
-}
-
-const char* const kColorHelp = "erlaubt sind die Wörter weiß, gelb, blau, violett, rot, rosa und "
-                               "orange oder die Farbbuchstaben des Katalogs W, G, B, V, b, R, P, O";
-
-// ---- Blooming periods ----
-
-std::optional<int> MonthOfWord(const QString& folded) {
-    static const std::map<QString, int> months = {
-        {QStringLiteral("januar"), 1},    {QStringLiteral("jänner"), 1},
-        {QStringLiteral("jan"), 1},       {QStringLiteral("februar"), 2},
-        {QStringLiteral("feber"), 2},     {QStringLiteral("feb"), 2},
-        {QStringLiteral("märz"), 3},      {QStringLiteral("maerz"), 3},
-        {QStringLiteral("mär"), 3},       {QStringLiteral("mrz"), 3},
-        {QStringLiteral("april"), 4},     {QStringLiteral("apr"), 4},
-        {QStringLiteral("mai"), 5},       {QStringLiteral("juni"), 6},
-        {QStringLiteral("jun"), 6},       {QStringLiteral("juli"), 7},
-        {QStringLiteral("jul"), 7},       {QStringLiteral("august"), 8},
-        {QStringLiteral("aug"), 8},       {QStringLiteral("september"), 9},
-        {QStringLiteral("sep"), 9},       {QStringLiteral("sept"), 9},
-        {QStringLiteral("oktober"), 10},  {QStringLiteral("okt"), 10},
-        {QStringLiteral("november"), 11}, {QStringLiteral("nov"), 11},
-        {QStringLiteral("dezember"), 12}, {QStringLiteral("dez"), 12},
-    };
-    QString word = folded;
-    if (word.endsWith(QLatin1Char('.')))
-        word.chop(1);
-    const auto found = months.find(word);
-    if (found == months.end())
-        return std::nullopt;
-    return found->second;
-}
-
-class BloomFault : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-const char* const kMonthHelp = "erlaubt sind 1 bis 12 und die Monatsnamen Januar bis Dezember";
-
-int Month(const QString& text, const QString& period) {
-    if (text.isEmpty())
-        throw BloomFault("Im Zeitraum " + Quoted(period.toStdString()) +
-                         " fehlt ein Monat; ein Zeitraum ist „3-5“ oder „März-Mai“.");
-    bool number = false;
-    const int month = text.toInt(&number);
-    if (number && !text.startsWith(QLatin1Char('+')) && !text.startsWith(QLatin1Char('-'))) {
-        if (month < 1 || month > 12)
-            throw BloomFault("Einen Monat " + Quoted(text.toStdString()) + " gibt es nicht; " +
-                             kMonthHelp + ".");
-        return month;
-    }
-    if (const std::optional<int> named = MonthOfWord(text.toCaseFolded()))
-        return *named;
-    throw BloomFault(Quoted(text.toStdString()) + " ist kein Monat; " + kMonthHelp + ".");
-}
-
-// One period, "3-5", "März bis Mai" or a single month, as start and end month.
-std::array<int, 2> Period(const QString& text) {
-    static const QRegularExpression dash(QStringLiteral("\\s*(?:-|\u2013|\u2014|\\sbis\\s)\\s*"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch found = dash.match(text);
-    if (!found.hasMatch()) {
-        const int month = Month(text, text);
-        return {month, month};
-    }
-    return {Month(text.left(found.capturedStart()).trimmed(), text),
-            Month(text.mid(found.capturedEnd()).trimmed(), text)};
-}
-
-// The periods of the column "Blütezeit", separated by commas, semicolons or "und". A period over
-// the turn of the year (November to February) becomes two, one to December and one from January:
-// the reader's seasons take a period as running forward within one year.
-std::vector<std::array<int, 2>> Periods(const std::string& value) {
-    std::vector<std::array<int, 2>> periods;
-    if (value == "-")
-        return periods;
-    static const QRegularExpression between(QStringLiteral("[,;]|\\sund\\s"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    for (const QString& piece : QString::fromStdString(value).split(between, Qt::SkipEmptyParts)) {
-        const QString period = piece.simplified();
-        if (period.isEmpty())
-            continue;
-        const std::array<int, 2> months = Period(period);
-        if (months[1] < months[0]) {
-            periods.push_back({months[0], 12});
-            periods.push_back({1, months[1]});
-        } else {
-            periods.push_back(months);
-        }
-    }
-    if (periods.size() > 2)
-        throw BloomFault("Im Katalog ist Platz für höchstens zwei Zeiträume (ein Zeitraum über "
-                         "den Jahreswechsel wie „11-2“ zählt als zwei: 11-12 und 1-2).");
-    return periods;
 }
 
 std::string TwoDigits(int month) {
@@ -391,54 +182,25 @@ void ReadList(RowReader& row, FlowerEntry& entry) {
 }
 
 void ReadColors(RowReader& row, FlowerEntry& entry) {
-    const std::string value = row.Field(TableColumn::Colors);
     entry.colors = "-";
     entry.flower.ColorsKnown = false;
-    if (value.empty() || value == "-")
-        return;
-    std::string letters;
-    for (const std::string& item : Pieces(value, ",;/ ")) {
-        const QString folded = Folded(item);
-        if (folded == QLatin1String("und"))
-            continue;
-        std::string given;
-        if (const std::optional<char> letter = LetterOfColorWord(folded))
-            given = std::string(1, *letter);
-        else if (item.find_first_not_of(kColorLettersKnown) == std::string::npos)
-            given = item;
-        else {
-            row.Fault(TableColumn::Colors,
-                      "Die Farbe " + Quoted(item) + " ist unbekannt; " + kColorHelp + ".");
+    try {
+        const ColorField field = ReadColorField(row.Field(TableColumn::Colors));
+        if (field.letters.empty())
             return;
-        }
-        for (char letter : given)
-            if (letters.find(letter) == std::string::npos)
-                letters += letter;
+        entry.colors = field.letters;
+        entry.flower.ColorsKnown = true;
+        entry.flower.Colors = field.colors;
+    } catch (const ValueFault& fault) {
+        row.Fault(TableColumn::Colors, fault.what());
     }
-    std::array<bool, kColorCount> colors{};
-    for (char letter : letters)
-        SetColorsOfLetter(letter, colors);
-    if (static_cast<int>(letters.size()) > kColorLetters)
-        letters = ShortestLetters(colors);
-    if (static_cast<int>(letters.size()) > kColorLetters) {
-        row.Fault(TableColumn::Colors, "Im Katalog ist Platz für höchstens vier Farbbuchstaben; " +
-                                           Quoted(value) + " braucht " +
-                                           std::to_string(letters.size()) +
-                                           " (blau und violett zusammen zählen als einer).");
-        return;
-    }
-    if (letters.empty())
-        return; // only "und": as if no colour were given
-    entry.colors = letters;
-    entry.flower.ColorsKnown = true;
-    entry.flower.Colors = colors;
 }
 
 void ReadBloom(RowReader& row, FlowerEntry& entry) {
     const std::string value = row.Field(TableColumn::Bloom);
     try {
-        entry.flower.Periods = Periods(value);
-    } catch (const BloomFault& fault) {
+        entry.flower.Periods = BloomPeriods(value);
+    } catch (const ValueFault& fault) {
         row.Fault(TableColumn::Bloom, fault.what());
         entry.flower.Periods.clear();
     }
@@ -455,7 +217,7 @@ void ReadAltNames(RowReader& row, FlowerEntry& entry) {
     const std::string value = row.Field(TableColumn::AltNames);
     if (!row.NoControls(TableColumn::AltNames, value))
         return;
-    for (const std::string& name : Pieces(value, ",")) {
+    for (const std::string& name : SplitTrimmed(value, ",")) {
         if (name.front() == '-') {
             row.Fault(TableColumn::AltNames,
                       "Der weitere Name " + Quoted(name) +
@@ -567,11 +329,11 @@ bool IsRequired(TableColumn column) {
 std::optional<TableColumn> ColumnOfHeading(std::string_view cell) {
     if (!IsUtf8(cell))
         return std::nullopt;
-    const QString folded = Folded(TrimUtf8(cell));
+    const QString folded = FoldedWord(TrimUtf8(cell));
     if (folded == QLatin1String("bluetezeit"))
         return TableColumn::Bloom;
     for (const ColumnInfo& info : kColumns)
-        if (folded == Folded(info.heading))
+        if (folded == FoldedWord(info.heading))
             return info.column;
     return std::nullopt;
 }

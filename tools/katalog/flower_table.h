@@ -3,6 +3,7 @@
 // The flower table from which `petalix-katalog erstellen` builds a data folder: its columns, the
 // check of every row, and the catalogue line each flower becomes.
 
+#include "field_values.h"
 #include "table.h"
 
 #include "catalogue/flower.h"
@@ -34,7 +35,6 @@ std::array<std::string, 4> AllPictureFiles(const std::string& name);
 inline constexpr int kNameWidth = 30;
 inline constexpr int kSimpleNameWidth = 20;
 inline constexpr int kSciNameWidth = 30;
-inline constexpr int kColorLetters = 4;
 
 // What the scientific-name columns hold for a flower the table gives none: the hybrid sign, which
 // the reader takes as "not asked in the quiz".
