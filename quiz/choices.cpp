@@ -1,7 +1,5 @@
 #include "quiz/choices.h"
 
-#include "quiz/eligibility.h"
-
 #include <algorithm>
 #include <stdexcept>
 #include <utility>

@@ -1,7 +1,5 @@
 #include "quiz/cycle.h"
 
-#include "quiz/eligibility.h"
-
 #include <algorithm>
 #include <stdexcept>
 

@@ -2,7 +2,6 @@
 
 #include "quiz/choices.h"
 #include "quiz/cycle.h"
-#include "quiz/eligibility.h"
 
 #include <algorithm>
 #include <stdexcept>
