@@ -1,5 +1,7 @@
 #include "quiz/choices.h"
 
+#include "quiz/contract.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -60,11 +62,10 @@ std::vector<std::string> NameListEntries(const TFlowers& flowers, NameForm nameF
 std::array<int, 6> PickSixChoices(const TFlowers& flowers, QuizKind kind, FlowerList list,
                                   int fixedFlower, RandomSource& random,
                                   const std::vector<bool>* unusable) {
+    Expects(!unusable || unusable->size() == flowers.size(),
+            "die unbrauchbaren Blumen haben nicht eine Angabe je Blume");
     const bool fixed = fixedFlower != -1;
-    auto usable = [&](int f) {
-        return !unusable || static_cast<size_t>(f) >= unusable->size() ||
-               !(*unusable)[static_cast<size_t>(f)];
-    };
+    auto usable = [&](int f) { return !unusable || !(*unusable)[static_cast<size_t>(f)]; };
     int available = 0;
     for (size_t i = 0; i < flowers.size(); ++i)
         if (static_cast<int>(i) != fixedFlower && Qualifies(flowers[i], kind, list) &&
@@ -104,9 +105,11 @@ std::array<int, 6> PickSixChoices(const TFlowers& flowers, QuizKind kind, Flower
 int DrawReplacementChoice(const TFlowers& flowers, QuizKind kind, FlowerList list,
                           const std::array<int, 6>& choices, const std::vector<bool>& unusable,
                           RandomSource& random) {
+    Expects(unusable.size() == flowers.size(),
+            "die unbrauchbaren Blumen haben nicht eine Angabe je Blume");
     auto fits = [&](int f) {
         const auto i = static_cast<size_t>(f);
-        return Qualifies(flowers[i], kind, list) && !(i < unusable.size() && unusable[i]) &&
+        return Qualifies(flowers[i], kind, list) && !unusable[i] &&
                std::find(choices.begin(), choices.end(), f) == choices.end();
     };
     bool any = false;

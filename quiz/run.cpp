@@ -1,22 +1,44 @@
 #include "quiz/run.h"
 
 #include "quiz/choices.h"
+#include "quiz/contract.h"
 #include "quiz/cycle.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-void QuizRun::RequirePhase(bool allowed, const char* operation) const {
-    if (!allowed)
-        throw std::logic_error(std::string("Der Quizablauf erlaubt jetzt keinen Schritt \"") +
-                               operation + "\".");
+namespace {
+
+const char* PhaseName(RunPhase phase) {
+    switch (phase) {
+    case RunPhase::Ready:
+        return "Ready";
+    case RunPhase::AwaitingQuestion:
+        return "AwaitingQuestion";
+    case RunPhase::Asking:
+        return "Asking";
+    case RunPhase::Over:
+        return "Over";
+    }
+    return "?";
 }
 
-void QuizRun::RequireSettingsOpen(const char* setting) const {
+} // namespace
+
+void QuizRun::RequirePhase(bool allowed, const char* operation, std::source_location where) const {
+    if (!allowed)
+        ProgrammingFault(std::string("QuizRun::") + operation + " in der Phase " +
+                             PhaseName(phase_) + " aufgerufen",
+                         where);
+}
+
+void QuizRun::RequireSettingsOpen(const char* setting, std::source_location where) const {
     if (phase_ != RunPhase::Ready)
-        throw std::logic_error(std::string("Die Einstellung \"") + setting +
-                               "\" kann während eines Durchgangs nicht geändert werden.");
+        ProgrammingFault(std::string("die Einstellung \"") + setting +
+                             "\" während eines Durchgangs geändert (Phase " + PhaseName(phase_) +
+                             ")",
+                         where);
 }
 
 void QuizRun::SetCatalogue(TFlowers flowers, std::string file) {
@@ -64,8 +86,8 @@ void QuizRun::SetShortNames(bool marked) {
 
 void QuizRun::SetSimpleNames(bool marked) {
     RequireSettingsOpen("Vereinfachte Namen");
-    if (marked && !Rules().simpleNamesApply)
-        throw std::logic_error("Vereinfachte Namen gibt es für diese Quizart nicht.");
+    Expects(!marked || Rules().simpleNamesApply,
+            "\"Vereinfachte Namen\" für eine Quizart ohne vereinfachte Namen gesetzt");
     settings_.simpleNames = marked;
 }
 
@@ -101,8 +123,11 @@ std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers) {
     } else {
         // One question for each of the flowers that the kind can ask about.
         pool.assign(state_.aFlowers.size(), false);
-        for (int f : *flowers)
-            pool.at(static_cast<size_t>(f)) = true;
+        for (int f : *flowers) {
+            Expects(f >= 0 && static_cast<size_t>(f) < pool.size(),
+                    "StartWith mit einer Blume, die der Katalog nicht hat");
+            pool[static_cast<size_t>(f)] = true;
+        }
         for (size_t f = 0; f < pool.size(); ++f)
             if (pool[f] && Qualifies(state_.aFlowers[f], kind, list))
                 ++total;
@@ -111,8 +136,7 @@ std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers) {
                    std::string(RulesOf(kind).title) + "“ fragen.";
     }
     // A refusal tells the player why; a total below one would be a fault of the rules above.
-    if (total < 1)
-        throw std::logic_error("Ein Durchgang ohne Fragen kann nicht beginnen.");
+    Expects(total >= 1, "ein Durchgang ohne Fragen sollte beginnen");
 
     // The run keeps the settings it started with.
     state_.iFlowerList = list;
@@ -136,17 +160,15 @@ std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers) {
 }
 
 void QuizRun::SelectLastRun() {
-    if (!lastFinished_)
-        throw std::logic_error("Es gibt noch keinen beendeten Durchgang.");
+    Expects(lastFinished_.has_value(), "SelectLastRun ohne beendeten Durchgang aufgerufen");
     SelectKind(lastFinished_->kind);
     settings_ = lastFinished_->settings;
 }
 
 std::optional<std::string> QuizRun::StartRepeat() {
-    if (!lastFinished_)
-        throw std::logic_error("Es gibt noch keinen beendeten Durchgang.");
-    if (state_.iQuiz != lastFinished_->kind)
-        throw std::logic_error("Wiederholt wird nur die Quizart des letzten Durchgangs.");
+    Expects(lastFinished_.has_value(), "StartRepeat ohne beendeten Durchgang aufgerufen");
+    Expects(state_.iQuiz == lastFinished_->kind,
+            "StartRepeat für eine andere Quizart als die des letzten Durchgangs aufgerufen");
     const std::vector<int> missed = lastFinished_->review.MissedFlowers();
     if (missed.empty())
         return "Im letzten Durchgang wurde keine Frage falsch beantwortet.";
@@ -191,10 +213,13 @@ bool QuizRun::MayAsk(size_t flower) const {
 }
 
 Question QuizRun::NextQuestion() {
-    RequirePhase(phase_ == RunPhase::AwaitingQuestion, "Frage");
+    RequirePhase(phase_ == RunPhase::AwaitingQuestion, "NextQuestion");
     QuizState& s = state_;
     const KindRules& rules = Rules();
-    DrawQuestion(s, random_, pool_.empty() ? nullptr : &pool_);
+    const int drawn = DrawQuestion(s, random_, pool_.empty() ? nullptr : &pool_);
+    ++s.iQuestion;
+    s.iFlower = drawn;
+    s.aAsked[static_cast<size_t>(drawn)] = true;
     const TFlower& flower = s.Flower();
 
     // The kind's own draws, before the choices are drawn.
@@ -251,7 +276,7 @@ Question QuizRun::NextQuestion() {
 }
 
 Verdict QuizRun::Judge(const Answer& answer) {
-    RequirePhase(phase_ == RunPhase::Asking, "Antwort");
+    RequirePhase(phase_ == RunPhase::Asking, "Judge");
     QuizState& s = state_;
     const KindRules& rules = Rules();
     const RightAnswer right = rules.right(s);
@@ -303,7 +328,9 @@ int QuizRun::QuestionsLeft() const {
 }
 
 std::optional<Choice> QuizRun::PictureFailed(int place) {
-    RequirePhase(phase_ == RunPhase::Asking, "Bild fehlt");
+    RequirePhase(phase_ == RunPhase::Asking, "PictureFailed");
+    Expects(place >= -1 && place < kChoiceCount && (place < 0 || Rules().HasSixChoices()),
+            "PictureFailed für einen Platz, den die Frage nicht hat");
     QuizState& s = state_;
     const int flower = place < 0 ? s.iFlower : s.aChoices.at(static_cast<size_t>(place));
     failedPictures_.push_back(

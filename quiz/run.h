@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -103,15 +104,16 @@ public:
     RunPhase Phase() const { return phase_; }
     const KindRules& Rules() const { return state_.Rules(); }
 
-    // The catalogue, and its file as refusals name it. Refused during a run.
+    // The catalogue, and its file as refusals name it. Only while the run waits for its start.
     void SetCatalogue(TFlowers flowers, std::string file);
 
     // Chooses the kind and returns to Ready; a run in progress is abandoned. Kinds without
     // simplified names take the mark off "Vereinfachte Namen"; kind 8 unticks " Bilder anzeigen".
     void SelectKind(QuizKind kind);
 
-    // The settings. Each is refused (std::logic_error) unless the run waits for its start, since a
-    // run keeps the settings it started with.
+    // The settings. Each may change only while the run waits for its start (Ready), since a run
+    // keeps the settings it started with; a change at any other time is a programming fault
+    // (quiz/contract.h), as is every step below called out of its phase.
     void SetFlowerList(FlowerList list);
     // Returns why the number is refused (German), leaving the setting as it was.
     std::optional<std::string> SetQuestionsWanted(int count);
@@ -163,8 +165,12 @@ public:
     std::string Counter() const;
 
 private:
-    void RequirePhase(bool allowed, const char* operation) const;
-    void RequireSettingsOpen(const char* setting) const;
+    // A step out of turn and a setting changed during a run are programming faults
+    // (quiz/contract.h).
+    void RequirePhase(bool allowed, const char* operation,
+                      std::source_location where = std::source_location::current()) const;
+    void RequireSettingsOpen(const char* setting,
+                             std::source_location where = std::source_location::current()) const;
     std::optional<std::string> StartRun(const std::vector<int>* flowers);
     bool MayAsk(size_t flower) const;
     int QuestionsLeft() const;
