@@ -55,7 +55,7 @@ void QuizRun::SelectKind(QuizKind kind) {
         settings_.simpleNames = false;
     if (rules.picturesOffAtSetUp)
         settings_.pictures = false;
-    review_.Clear();
+    record_.Clear();
     phase_ = RunPhase::Ready;
 }
 
@@ -152,7 +152,7 @@ std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers) {
     state_.aAsked.assign(state_.aFlowers.size(), false);
     unusable_.assign(state_.aFlowers.size(), false);
     pool_ = std::move(pool);
-    review_.Clear();
+    record_.Clear();
     failedPictures_.clear();
     startSettings_ = settings_;
     phase_ = RunPhase::AwaitingQuestion;
@@ -169,7 +169,7 @@ std::optional<std::string> QuizRun::StartRepeat() {
     Expects(lastFinished_.has_value(), "StartRepeat ohne beendeten Durchgang aufgerufen");
     Expects(state_.iQuiz == lastFinished_->kind,
             "StartRepeat für eine andere Quizart als die des letzten Durchgangs aufgerufen");
-    const std::vector<int> missed = lastFinished_->review.MissedFlowers();
+    const std::vector<int> missed = lastFinished_->record.MissedFlowers();
     if (missed.empty())
         return "Im letzten Durchgang wurde keine Frage falsch beantwortet.";
     return StartWith(missed);
@@ -177,7 +177,7 @@ std::optional<std::string> QuizRun::StartRepeat() {
 
 void QuizRun::Finish() {
     phase_ = RunPhase::Over;
-    lastFinished_ = FinishedRun{state_.iQuiz, startSettings_, review_};
+    lastFinished_ = FinishedRun{state_.iQuiz, startSettings_, record_};
 }
 
 AnswerWay QuizRun::CurrentAnswerWay() const {
@@ -291,14 +291,14 @@ Verdict QuizRun::Judge(const Answer& answer) {
     if (rules.AnswerIsPicture())
         verdict.rightPicture = PictureFile(s.Flower().Name, s.sPicType);
 
-    ReviewEntry entry;
+    RecordEntry entry;
     entry.number = s.iQuestion;
     entry.flower = s.iFlower;
     entry.question = questionText_;
     entry.answer = AnswerText(s, answer);
     entry.rightAnswer = verdict.rightAnswer;
     entry.right = verdict.right;
-    review_.Add(std::move(entry));
+    record_.Add(std::move(entry));
 
     verdict.runOver = s.iQuestion >= s.iQuestionsTotal;
     if (verdict.runOver)

@@ -2,7 +2,7 @@
 
 #include "quiz/kinds.h"
 #include "quiz/random.h"
-#include "quiz/review.h"
+#include "quiz/record.h"
 #include "quiz/scoring.h"
 #include "quiz/state.h"
 
@@ -87,11 +87,11 @@ struct Verdict {
     std::string rightPicture;
 };
 
-// A finished run as its review shows it and as "Falsche wiederholen" repeats it.
+// A finished run as the windows for learning show it and as "Falsche wiederholen" repeats it.
 struct FinishedRun {
     QuizKind kind = QuizKind::NameOfPicture;
     RunSettings settings; // the settings the run started with
-    RunReview review;
+    RunRecord record;
 };
 
 class QuizRun {
@@ -149,7 +149,7 @@ public:
     AnswerWay CurrentAnswerWay() const;
 
     // Every question judged in the run so far (since the last start), with the answers.
-    const RunReview& Review() const { return review_; }
+    const RunRecord& Record() const { return record_; }
 
     // The last run that was played to its end, if any; choosing a kind keeps it.
     const std::optional<FinishedRun>& LastFinished() const { return lastFinished_; }
@@ -185,7 +185,7 @@ private:
     std::vector<bool> unusable_; // flowers whose picture failed in this run
     std::vector<bool> pool_;     // the flowers a restricted run asks about (empty: all)
     std::string catalogueFile_ = "Blumen.txt";
-    RunReview review_;
+    RunRecord record_;
     std::vector<std::string> failedPictures_;
     std::string questionText_;  // the open question as the player reads it
     RunSettings startSettings_; // the settings the run in progress started with

@@ -45,7 +45,7 @@ struct Snapshot {
           correct(run.State().iCorrect), total(run.State().iQuestionsTotal),
           flower(run.State().iFlower), asked(run.State().aAsked),
           list(run.Settings().list), wanted(run.Settings().questionsWanted),
-          simpleNames(run.Settings().simpleNames), recorded(run.Review().Entries().size()) {}
+          simpleNames(run.Settings().simpleNames), recorded(run.Record().Entries().size()) {}
     bool operator==(const Snapshot&) const = default;
 
     RunPhase phase;

@@ -76,7 +76,7 @@ TEST(Run, StartResetsCountersOrLeavesTheStateWhenRefused) {
     EXPECT_EQ(state.iQuestion, 0);
     EXPECT_EQ(state.iCorrect, 0);
     EXPECT_EQ(state.aAsked, std::vector<bool>(90, false));
-    EXPECT_TRUE(f.run.Review().Entries().empty());
+    EXPECT_TRUE(f.run.Record().Entries().empty());
 
     RunFixture small(random, 2, 4);
     const auto refusal = small.run.Start();
@@ -121,7 +121,7 @@ TEST(Run, SettingsAreRefusedDuringARunAndCapturedAtItsStart) {
             EXPECT_PROGRAMMING_FAULT(change());
     }
     // Every question of the run used the settings of its start.
-    for (const ReviewEntry& entry : f.run.Review().Entries())
+    for (const RecordEntry& entry : f.run.Record().Entries())
         EXPECT_TRUE(s.aFlowers[static_cast<size_t>(entry.flower)].InList[1]);
     EXPECT_EQ(f.run.Settings().list, FlowerList::Fifty);
     f.run.SelectKind(K(5));
@@ -544,7 +544,7 @@ TEST(Run, RepeatOfTheLastFinishedRunWithItsSettings) {
         f.run.Judge(answer);
     }
     ASSERT_TRUE(f.run.LastFinished().has_value());
-    EXPECT_EQ(f.run.LastFinished()->review.Entries().size(), 4u);
+    EXPECT_EQ(f.run.LastFinished()->record.Entries().size(), 4u);
 
     f.run.SelectKind(K(5));
     f.run.SetFlowerList(FlowerList::Twenty);

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-// What a run teaches: the right answer of each question and, at the end, the list of every
-// question with the player's answer and the right one. Everything is read from the quiz state
-// while the question is still the open one (before the next draw).
+// The record of a run's answers: for each judged question what it asked, the player's answer and
+// the right one, as the windows for learning show them and as "Falsche wiederholen" asks them
+// again. Everything is read from the quiz state while the question is still the open one (before
+// the next draw).
 
 // The right answer of the open question as a player reads it, naming exactly what is judged
 // right: the names accepted ("Gänseblümchen (Gewöhnliches Gänseblümchen)" where the run's form
@@ -23,7 +24,7 @@ std::string RightAnswerText(const QuizState& state, const RightAnswer& right);
 std::string AnswerText(const QuizState& state, const Answer& answer);
 
 // One judged question of a run.
-struct ReviewEntry {
+struct RecordEntry {
     int number = 0;          // 1 for the first question of the run
     int flower = -1;         // the flower the question was about
     std::string question;    // the question field's text
@@ -33,22 +34,19 @@ struct ReviewEntry {
 };
 
 // The judged questions of one run, in the order they were asked.
-class RunReview {
+class RunRecord {
 public:
     void Clear() { entries_.clear(); }
-    void Add(ReviewEntry entry) { entries_.push_back(std::move(entry)); }
+    void Add(RecordEntry entry) { entries_.push_back(std::move(entry)); }
 
-    const std::vector<ReviewEntry>& Entries() const { return entries_; }
+    const std::vector<RecordEntry>& Entries() const { return entries_; }
     int Correct() const;
     // The flowers answered wrongly, in the order they were asked.
     std::vector<int> MissedFlowers() const;
 
     // "14 von 18 richtig (78 %)", rounded as the evaluation grid rounds.
     std::string ResultLine() const;
-    // Every question, each as three lines (question, the player's answer with its verdict, the
-    // right answer), separated by an empty line.
-    std::string DetailText() const;
 
 private:
-    std::vector<ReviewEntry> entries_;
+    std::vector<RecordEntry> entries_;
 };

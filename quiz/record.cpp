@@ -1,4 +1,4 @@
-#include "quiz/review.h"
+#include "quiz/record.h"
 
 #include <algorithm>
 #include <string_view>
@@ -90,34 +90,22 @@ std::string AnswerText(const QuizState& s, const Answer& answer) {
     return TickedWords(s, answer.ticks, "(nichts angekreuzt)");
 }
 
-int RunReview::Correct() const {
+int RunRecord::Correct() const {
     return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                          [](const ReviewEntry& e) { return e.right; }));
+                                          [](const RecordEntry& e) { return e.right; }));
 }
 
-std::vector<int> RunReview::MissedFlowers() const {
+std::vector<int> RunRecord::MissedFlowers() const {
     std::vector<int> missed;
-    for (const ReviewEntry& entry : entries_)
+    for (const RecordEntry& entry : entries_)
         if (!entry.right)
             missed.push_back(entry.flower);
     return missed;
 }
 
-std::string RunReview::ResultLine() const {
+std::string RunRecord::ResultLine() const {
     const int asked = static_cast<int>(entries_.size());
     const int correct = Correct();
     return std::to_string(correct) + " von " + std::to_string(asked) + " richtig (" +
            std::to_string(SuccessRate(correct, asked)) + " %)";
-}
-
-std::string RunReview::DetailText() const {
-    std::string text;
-    for (const ReviewEntry& entry : entries_) {
-        if (!text.empty())
-            text += "\n\n";
-        text += "Frage " + std::to_string(entry.number) + ": " + entry.question + "\n";
-        text += "Ihre Antwort: " + entry.answer + (entry.right ? " – richtig" : " – falsch") + "\n";
-        text += "Richtige Antwort: " + entry.rightAnswer;
-    }
-    return text;
 }
