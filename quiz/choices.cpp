@@ -102,6 +102,44 @@ std::array<int, 6> PickSixChoices(const TFlowers& flowers, QuizKind kind, Flower
     return choices;
 }
 
+std::array<int, 6> PickSixChoicesOffering(const TFlowers& flowers, QuizKind kind, FlowerList list,
+                                          const std::vector<int>& offered, RandomSource& random,
+                                          const std::vector<bool>& unusable) {
+    Expects(unusable.size() == flowers.size(),
+            "die unbrauchbaren Blumen haben nicht eine Angabe je Blume");
+    for (int flower : offered)
+        Expects(flower >= 0 && static_cast<size_t>(flower) < flowers.size(),
+                "eine angebotene Blume, die der Katalog nicht hat");
+    auto usable = [&](int f) {
+        return Qualifies(flowers[static_cast<size_t>(f)], kind, list) &&
+               !unusable[static_cast<size_t>(f)];
+    };
+    int available = 0;
+    for (size_t i = 0; i < flowers.size(); ++i)
+        if (usable(static_cast<int>(i)))
+            ++available;
+    if (available < kChoiceCount)
+        throw std::runtime_error("Die Blumenliste enthält zu wenige passende Blumen für sechs "
+                                 "Antworten.");
+
+    std::array<int, 6> choices;
+    choices.fill(-1);
+    size_t placed = 0;
+    for (int flower : offered)
+        if (placed < choices.size() && usable(flower) && !Holds(choices, placed, flower))
+            choices[placed++] = flower;
+    for (; placed < choices.size(); ++placed)
+        choices[placed] = DrawUntil(flowers, random,
+                                    [&](int f) { return usable(f) && !Holds(choices, placed, f); });
+
+    // Every order of the six equally likely (Fisher–Yates): a place tells nothing of why its
+    // flower is there.
+    for (size_t place = choices.size() - 1; place > 0; --place)
+        std::swap(choices[place],
+                  choices[static_cast<size_t>(random.Random(static_cast<int>(place) + 1))]);
+    return choices;
+}
+
 int DrawReplacementChoice(const TFlowers& flowers, QuizKind kind, FlowerList list,
                           const std::array<int, 6>& choices, const std::vector<bool>& unusable,
                           RandomSource& random) {

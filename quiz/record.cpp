@@ -90,17 +90,38 @@ std::string AnswerText(const QuizState& s, const Answer& answer) {
     return TickedWords(s, answer.ticks, "(nichts angekreuzt)");
 }
 
+std::vector<int> RecordEntry::MissedChoices() const {
+    std::vector<int> missed;
+    for (size_t place = 0; place < choices.size(); ++place)
+        if (choices[place] >= 0 && ticks[place] != rightTicks[place])
+            missed.push_back(choices[place]);
+    return missed;
+}
+
+RecordEntry RecordQuestion(const QuizState& s, std::string question, const Answer& answer,
+                           const RightAnswer& rightAnswer, bool right) {
+    const KindRules& kind = s.Rules();
+    RecordEntry entry;
+    entry.number = s.iQuestion;
+    entry.flower = kind.AboutOneFlower() ? s.iFlower : -1;
+    entry.color = kind.extraDraw == ExtraDraw::Color ? s.iColor : -1;
+    entry.season = kind.extraDraw == ExtraDraw::Season ? s.iSeason : -1;
+    entry.question = std::move(question);
+    entry.answer = AnswerText(s, answer);
+    entry.rightAnswer = RightAnswerText(s, rightAnswer);
+    entry.right = right;
+    if (kind.HasSixChoices())
+        entry.choices = s.aChoices;
+    if (kind.answer != AnswerControl::Name) {
+        entry.ticks = answer.ticks;
+        entry.rightTicks = rightAnswer.ticks;
+    }
+    return entry;
+}
+
 int RunRecord::Correct() const {
     return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
                                           [](const RecordEntry& e) { return e.right; }));
-}
-
-std::vector<int> RunRecord::MissedFlowers() const {
-    std::vector<int> missed;
-    for (const RecordEntry& entry : entries_)
-        if (!entry.right)
-            missed.push_back(entry.flower);
-    return missed;
 }
 
 std::string RunRecord::ResultLine() const {

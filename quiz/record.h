@@ -4,6 +4,7 @@
 #include "quiz/scoring.h"
 #include "quiz/state.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,30 @@ std::string RightAnswerText(const QuizState& state, const RightAnswer& right);
 // pictures or flowers.
 std::string AnswerText(const QuizState& state, const Answer& answer);
 
-// One judged question of a run.
+// One judged question of a run: what it asked, what the player answered and what was right.
 struct RecordEntry {
     int number = 0;          // 1 for the first question of the run
-    int flower = -1;         // the flower the question was about
+    int flower = -1;         // the flower the question was about; -1 for kinds 4 and 6
+    int color = -1;          // the colour asked (kind 4), else -1
+    int season = -1;         // the season asked (kind 6), else -1
     std::string question;    // the question field's text
     std::string answer;      // the player's answer
     std::string rightAnswer; // the right answer
     bool right = false;
+    // The six choices in place order (kinds 2, 4 and 6), else -1.
+    std::array<int, 6> choices{-1, -1, -1, -1, -1, -1};
+    // The boxes the player ticked and those of the right answer, in place order (colour index,
+    // season index or choice place); all false for the kinds answered by a name.
+    std::array<bool, 6> ticks{};
+    std::array<bool, 6> rightTicks{};
+
+    // The choices the player ticked wrongly or left out, in place order; empty without choices.
+    std::vector<int> MissedChoices() const;
 };
+
+// The entry of the open question, judged `right`, asked as `question` reads.
+RecordEntry RecordQuestion(const QuizState& state, std::string question, const Answer& answer,
+                           const RightAnswer& rightAnswer, bool right);
 
 // The judged questions of one run, in the order they were asked.
 class RunRecord {
@@ -41,8 +57,8 @@ public:
 
     const std::vector<RecordEntry>& Entries() const { return entries_; }
     int Correct() const;
-    // The flowers answered wrongly, in the order they were asked.
-    std::vector<int> MissedFlowers() const;
+    // Some question was answered wrongly.
+    bool AnyWrong() const { return Correct() < static_cast<int>(entries_.size()); }
 
     // "14 von 18 richtig (78 %)", rounded as the evaluation grid rounds.
     std::string ResultLine() const;

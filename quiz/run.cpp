@@ -3,6 +3,7 @@
 #include "quiz/choices.h"
 #include "quiz/contract.h"
 #include "quiz/cycle.h"
+#include "quiz/repeat.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -102,14 +103,20 @@ void QuizRun::SetPictures(bool ticked) {
 }
 
 std::optional<std::string> QuizRun::Start() {
-    return StartRun(nullptr);
+    return StartRun(nullptr, nullptr);
 }
 
 std::optional<std::string> QuizRun::StartWith(const std::vector<int>& flowers) {
-    return StartRun(&flowers);
+    return StartRun(&flowers, nullptr);
 }
 
-std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers) {
+std::optional<std::string>
+QuizRun::StartWithQuestions(const std::vector<RepeatQuestion>& questions) {
+    return StartRun(nullptr, &questions);
+}
+
+std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers,
+                                             const std::vector<RepeatQuestion>* questions) {
     RequirePhase(phase_ == RunPhase::Ready, "Start");
     const QuizKind kind = state_.iQuiz;
     const FlowerList list = settings_.list;
@@ -118,7 +125,25 @@ std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers) {
 
     std::vector<bool> pool;
     int total = 0;
-    if (!flowers) {
+    if (questions) {
+        const KindRules& rules = RulesOf(kind);
+        Expects(!rules.AboutOneFlower(),
+                "StartWithQuestions für eine Quizart, die nach einer Blume fragt");
+        for (const RepeatQuestion& q : *questions) {
+            Expects(rules.extraDraw != ExtraDraw::Color || (q.color >= 0 && q.color < kColorCount),
+                    "StartWithQuestions mit einer Farbe, die es nicht gibt");
+            Expects(rules.extraDraw != ExtraDraw::Season ||
+                        (q.season >= 0 && q.season < kSeasonCount),
+                    "StartWithQuestions mit einer Jahreszeit, die es nicht gibt");
+        }
+        // Each question draws its flower as every question of the kind does, so no more
+        // questions than qualifying flowers.
+        total = std::min(static_cast<int>(questions->size()),
+                         CountQualifying(state_.aFlowers, kind, list));
+        if (total == 0)
+            return "Es gibt keine Frage, die sich im Quiz „" + std::string(rules.title) +
+                   "“ wiederholen lässt.";
+    } else if (!flowers) {
         total = RunTotal(state_.aFlowers, kind, list, settings_.questionsWanted);
     } else {
         // One question for each of the flowers that the kind can ask about.
@@ -152,6 +177,10 @@ std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers) {
     state_.aAsked.assign(state_.aFlowers.size(), false);
     unusable_.assign(state_.aFlowers.size(), false);
     pool_ = std::move(pool);
+    planned_ = questions ? *questions : std::vector<RepeatQuestion>{};
+    plannedLeft_.clear();
+    for (size_t q = 0; q < planned_.size(); ++q)
+        plannedLeft_.push_back(q);
     record_.Clear();
     failedPictures_.clear();
     startSettings_ = settings_;
@@ -169,10 +198,12 @@ std::optional<std::string> QuizRun::StartRepeat() {
     Expects(lastFinished_.has_value(), "StartRepeat ohne beendeten Durchgang aufgerufen");
     Expects(state_.iQuiz == lastFinished_->kind,
             "StartRepeat für eine andere Quizart als die des letzten Durchgangs aufgerufen");
-    const std::vector<int> missed = lastFinished_->record.MissedFlowers();
-    if (missed.empty())
+    const RepeatPlan plan = PlanRepeat(lastFinished_->record, lastFinished_->kind);
+    if (plan.Empty())
         return "Im letzten Durchgang wurde keine Frage falsch beantwortet.";
-    return StartWith(missed);
+    if (!plan.questions.empty())
+        return StartWithQuestions(plan.questions);
+    return StartWith(plan.flowers);
 }
 
 void QuizRun::Finish() {
@@ -222,15 +253,26 @@ Question QuizRun::NextQuestion() {
     s.aAsked[static_cast<size_t>(drawn)] = true;
     const TFlower& flower = s.Flower();
 
+    // A question asked again takes the place of the kind's own draw: one of those left, at random.
+    // (A question of kinds 4 and 6 is dropped only when too few flowers are left for six choices,
+    // which ends the run, so a question taken is never wanted back.)
+    const RepeatQuestion* planned = nullptr;
+    if (!plannedLeft_.empty()) {
+        const auto pick =
+            static_cast<size_t>(random_.Random(static_cast<int>(plannedLeft_.size())));
+        planned = &planned_[plannedLeft_[pick]];
+        plannedLeft_.erase(plannedLeft_.begin() + static_cast<long>(pick));
+    }
+
     // The kind's own draws, before the choices are drawn.
     switch (rules.extraDraw) {
     case ExtraDraw::None:
         break;
     case ExtraDraw::Color:
-        s.iColor = DrawColor(random_);
+        s.iColor = planned ? planned->color : DrawColor(random_);
         break;
     case ExtraDraw::Season:
-        s.iSeason = DrawSeason(random_);
+        s.iSeason = planned ? planned->season : DrawSeason(random_);
         break;
     case ExtraDraw::AltName:
         s.iAltName = DrawAltName(flower, random_);
@@ -265,7 +307,12 @@ Question QuizRun::NextQuestion() {
         break;
     }
 
-    if (rules.HasSixChoices()) {
+    if (planned) {
+        s.aChoices = PickSixChoicesOffering(s.aFlowers, s.iQuiz, s.iFlowerList, planned->offered,
+                                            random_, unusable_);
+        for (size_t place = 0; place < s.aChoices.size(); ++place)
+            q.choices[place] = ChoiceAt(static_cast<int>(place), s.aChoices[place]);
+    } else if (rules.HasSixChoices()) {
         s.aChoices = PickSixChoices(s.aFlowers, s.iQuiz, s.iFlowerList,
                                     rules.fixedChoice ? s.iFlower : -1, random_, &unusable_);
         for (size_t place = 0; place < s.aChoices.size(); ++place)
@@ -285,19 +332,12 @@ Verdict QuizRun::Judge(const Answer& answer) {
     if (verdict.right)
         ++s.iCorrect;
     verdict.score = ScoreOf(s.iQuestion, s.iCorrect);
-    verdict.rightAnswer = RightAnswerText(s, right);
+    RecordEntry entry = RecordQuestion(s, questionText_, answer, right, verdict.right);
+    verdict.rightAnswer = entry.rightAnswer;
     verdict.rightTicks = right.ticks;
     // The asked flower's picture stood only among the six: it is shown with the right answer.
     if (rules.AnswerIsPicture())
         verdict.rightPicture = PictureFile(s.Flower().Name, s.sPicType);
-
-    RecordEntry entry;
-    entry.number = s.iQuestion;
-    entry.flower = s.iFlower;
-    entry.question = questionText_;
-    entry.answer = AnswerText(s, answer);
-    entry.rightAnswer = verdict.rightAnswer;
-    entry.right = verdict.right;
     record_.Add(std::move(entry));
 
     verdict.runOver = s.iQuestion >= s.iQuestionsTotal;
@@ -308,8 +348,9 @@ Verdict QuizRun::Judge(const Answer& answer) {
     return verdict;
 }
 
-// Questions the run can still put: flowers not asked yet that qualify, and none at all when too
-// few usable flowers are left for six choices.
+// Questions the run can still put: flowers not asked yet that qualify (and of a run of questions
+// asked again, its questions not asked yet), and none at all when too few usable flowers are left
+// for six choices.
 int QuizRun::QuestionsLeft() const {
     const QuizState& s = state_;
     if (Rules().HasSixChoices()) {
@@ -324,13 +365,18 @@ int QuizRun::QuestionsLeft() const {
     for (size_t i = 0; i < s.aFlowers.size(); ++i)
         if (!s.aAsked[i] && MayAsk(i) && Qualifies(s.aFlowers[i], s.iQuiz, s.iFlowerList))
             ++left;
+    // A run of questions asked again has only those left.
+    if (!planned_.empty())
+        left = std::min(left, static_cast<int>(plannedLeft_.size()));
     return left;
 }
 
 std::optional<Choice> QuizRun::PictureFailed(int place) {
     RequirePhase(phase_ == RunPhase::Asking, "PictureFailed");
-    Expects(place >= -1 && place < kChoiceCount && (place < 0 || Rules().HasSixChoices()),
-            "PictureFailed für einen Platz, den die Frage nicht hat");
+    Expects(place >= -1 && place < kChoiceCount &&
+                (place < 0 ? Rules().questionPicture != QuestionPicture::Title
+                           : Rules().HasSixChoices()),
+            "PictureFailed für ein Bild, das die Frage nicht zeigt");
     QuizState& s = state_;
     const int flower = place < 0 ? s.iFlower : s.aChoices.at(static_cast<size_t>(place));
     failedPictures_.push_back(

@@ -3,6 +3,7 @@
 #include "quiz/kinds.h"
 #include "quiz/random.h"
 #include "quiz/record.h"
+#include "quiz/repeat.h"
 #include "quiz/scoring.h"
 #include "quiz/state.h"
 
@@ -130,6 +131,12 @@ public:
     // Starts a run that asks only about `flowers` (catalogue indexes), each once and in random
     // order; the names and choices offered are still drawn from the whole list.
     std::optional<std::string> StartWith(const std::vector<int>& flowers);
+    // Starts a run of kind 4 or 6 that asks `questions`, each once and in random order: its colour
+    // or season, with its offered flowers among the six as far as the rules of the six allow (fit
+    // for the kind, in the list, no flower twice, none whose picture failed in this run), the other
+    // places drawn as usual and the six shuffled. Each question still draws its flower as the
+    // kind's questions do.
+    std::optional<std::string> StartWithQuestions(const std::vector<RepeatQuestion>& questions);
 
     // Puts the next question: raises the counter, draws the flower and what the kind draws besides
     // (colour, season, alternative name, the name list, the six choices).
@@ -156,7 +163,9 @@ public:
     // Chooses the kind and the settings of the last finished run again (Ready), so that its
     // missed flowers can be repeated with the options it had.
     void SelectLastRun();
-    // Starts a run over the flowers the last finished run got wrong, each once.
+    // Starts a run that asks again what the last finished run got wrong (quiz/repeat.h): the
+    // flowers missed, or for kinds 4 and 6 the colours or seasons missed with the flowers ticked
+    // wrongly or left out among the six.
     std::optional<std::string> StartRepeat();
     // The pictures that could not be loaded in this run, in the order they failed.
     const std::vector<std::string>& FailedPictures() const { return failedPictures_; }
@@ -171,7 +180,8 @@ private:
                       std::source_location where = std::source_location::current()) const;
     void RequireSettingsOpen(const char* setting,
                              std::source_location where = std::source_location::current()) const;
-    std::optional<std::string> StartRun(const std::vector<int>* flowers);
+    std::optional<std::string> StartRun(const std::vector<int>* flowers,
+                                        const std::vector<RepeatQuestion>* questions);
     bool MayAsk(size_t flower) const;
     int QuestionsLeft() const;
     void DropQuestion();
@@ -182,8 +192,10 @@ private:
     RunSettings settings_;
     RandomSource& random_;
     RunPhase phase_ = RunPhase::Ready;
-    std::vector<bool> unusable_; // flowers whose picture failed in this run
-    std::vector<bool> pool_;     // the flowers a restricted run asks about (empty: all)
+    std::vector<bool> unusable_;          // flowers whose picture failed in this run
+    std::vector<bool> pool_;              // the flowers a restricted run asks about (empty: all)
+    std::vector<RepeatQuestion> planned_; // the questions a run asks again (empty: none)
+    std::vector<size_t> plannedLeft_;     // those of them not asked yet
     std::string catalogueFile_ = "Blumen.txt";
     RunRecord record_;
     std::vector<std::string> failedPictures_;

@@ -140,7 +140,7 @@ void TfReview::Fill(const FinishedRun& run, const TFlowers& flowers) {
     // Kinds 4 and 6 ask about a colour or a season among six flowers, not about one flower.
     const KindRules& rules = RulesOf(run.kind);
     flowerColumn_ = rules.AboutOneFlower();
-    btRepeat->setEnabled(!review.MissedFlowers().empty());
+    btRepeat->setEnabled(review.AnyWrong());
 
     const QIcon right(QStringLiteral("correct.png"));
     const QIcon wrong(QStringLiteral("false.png"));

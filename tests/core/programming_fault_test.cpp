@@ -2,6 +2,7 @@
 // a run, arrays of another size. A debug build stops at them, a release build refuses them and
 // leaves the run as it was. This file runs in both: in core_tests as the project builds it
 // (NDEBUG) and in core_debug_fault_tests, where the faults stop the program.
+#include "quiz/choices.h"
 #include "quiz/contract.h"
 #include "quiz/cycle.h"
 #include "quiz/run.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -43,9 +45,9 @@ struct Snapshot {
     explicit Snapshot(const QuizRun& run)
         : phase(run.Phase()), kind(run.State().iQuiz), question(run.State().iQuestion),
           correct(run.State().iCorrect), total(run.State().iQuestionsTotal),
-          flower(run.State().iFlower), asked(run.State().aAsked),
-          list(run.Settings().list), wanted(run.Settings().questionsWanted),
-          simpleNames(run.Settings().simpleNames), recorded(run.Record().Entries().size()) {}
+          flower(run.State().iFlower), asked(run.State().aAsked), list(run.Settings().list),
+          wanted(run.Settings().questionsWanted), simpleNames(run.Settings().simpleNames),
+          recorded(run.Record().Entries().size()) {}
     bool operator==(const Snapshot&) const = default;
 
     RunPhase phase;
@@ -105,8 +107,12 @@ TEST(ProgrammingFault, RunCallsOutOfTurnChangeNothing) {
         {"picture place 6", P::Asking, [](QuizRun& r) { r.PictureFailed(6); }, 2},
         {"picture place -2", P::Asking, [](QuizRun& r) { r.PictureFailed(-2); }, 2},
         {"choice picture of a name kind", P::Asking, [](QuizRun& r) { r.PictureFailed(0); }},
+        {"question picture of kind 4", P::Asking, [](QuizRun& r) { r.PictureFailed(-1); }, 4},
         {"flower beyond the catalogue", P::Ready, [](QuizRun& r) { r.StartWith({90}); }},
-        {"flower -1", P::Ready, [](QuizRun& r) { r.StartWith({3, -1}); }},
+        {"flower -1", P::Ready,
+         [](QuizRun& r) {
+             r.StartWith({3, -1});
+         }},
         {"simplified names for kind 3", P::Ready, [](QuizRun& r) { r.SetSimpleNames(true); }, 3},
         {"last run before any ended", P::Ready, [](QuizRun& r) { r.SelectLastRun(); }},
         {"repeat before any run ended", P::Ready, [](QuizRun& r) { r.StartRepeat(); }},
@@ -168,4 +174,36 @@ TEST(ProgrammingFault, FlagsOfAnotherSize) {
     const std::vector<bool> pool(19, true);
     ScriptedRandom random{3};
     EXPECT_PROGRAMMING_FAULT(DrawQuestion(state, random, &pool));
+    EXPECT_PROGRAMMING_FAULT(PickSixChoices(state.aFlowers, QuizKind::FlowersOfColor,
+                                            FlowerList::Twenty, -1, random, &pool));
+    EXPECT_PROGRAMMING_FAULT(PickSixChoicesOffering(state.aFlowers, QuizKind::FlowersOfColor,
+                                                    FlowerList::Twenty, {1}, random, pool));
+}
+
+// The flowers to offer among the six come from the record of the same catalogue.
+TEST(ProgrammingFault, OfferedFlowerOutsideTheCatalogue) {
+    const TFlowers flowers = SampleFlowers(20);
+    const std::vector<bool> unusable(20, false);
+    for (int offered : {-1, 20}) {
+        ScriptedRandom random{0, 1, 2, 3, 4, 5};
+        SCOPED_TRACE(offered);
+        EXPECT_PROGRAMMING_FAULT(PickSixChoicesOffering(
+            flowers, QuizKind::FlowersOfColor, FlowerList::Twenty, {2, offered}, random, unusable));
+        EXPECT_EQ(random.Remaining(), 6u);
+    }
+}
+
+// Questions asked again belong to kinds 4 and 6 and name a colour or a season that exists.
+TEST(ProgrammingFault, QuestionsAskedAgainThatNoRunCanAsk) {
+    const std::vector<std::tuple<int, RepeatQuestion>> cases = {
+        {3, {0, -1, {}}}, {2, {0, -1, {}}}, {4, {6, -1, {}}},
+        {4, {-1, 2, {}}}, {6, {0, 4, {}}},  {6, {0, -1, {}}},
+    };
+    for (const auto& [kind, question] : cases) {
+        RunIn in(RunPhase::Ready, kind);
+        const Snapshot before(in.run);
+        SCOPED_TRACE(kind);
+        EXPECT_PROGRAMMING_FAULT(in.run.StartWithQuestions({question}));
+        EXPECT_TRUE(Snapshot(in.run) == before);
+    }
 }

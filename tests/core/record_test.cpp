@@ -2,6 +2,7 @@
 // record of a whole run.
 #include "catalogue/names.h"
 #include "quiz/record.h"
+#include "quiz/repeat.h"
 #include "quiz/run.h"
 #include "support/sample_catalogue.h"
 #include "support/scripted_random.h"
@@ -126,8 +127,10 @@ TEST(Record, RunOfMixedAnswers) {
     }
     ASSERT_EQ(run.Phase(), RunPhase::Over);
     const RunRecord& record = run.Record();
-    EXPECT_EQ(record.MissedFlowers(),
-              std::vector<int>(askedFlowers.begin() + 1, askedFlowers.end()));
+    EXPECT_TRUE(record.AnyWrong());
+    const RepeatPlan plan = PlanRepeat(record, QuizKind::NameOfPicture);
+    EXPECT_EQ(plan.flowers, std::vector<int>(askedFlowers.begin() + 1, askedFlowers.end()));
+    EXPECT_TRUE(plan.questions.empty());
     ASSERT_EQ(record.Entries().size(), 8u);
     for (size_t i = 0; i < 8; ++i) {
         const RecordEntry& e = record.Entries()[i];
