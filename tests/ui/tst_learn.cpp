@@ -8,7 +8,6 @@
 
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
-#include "quiz/record.h"
 #include "quiz/scoring.h"
 #include "ui/browser.h"
 #include "ui/flowers.h"
@@ -393,9 +392,7 @@ void LearnTest::optionOffShowsNothingButTheMarksDescription() {
     AnswerFirstQuestionWrongly(kind, way, false);
     if (QTest::currentTestFailed())
         return;
-    const QuizState& state = w.Run().State();
-    const QString expected =
-        "Richtige Antwort: " + Qt8(RightAnswerText(state, state.Rules().right(state)));
+    const QString expected = "Richtige Antwort: " + ExpectedRightAnswer(w);
     QCOMPARE(V(w).imEval->toolTip(), expected);
     QCOMPARE(V(w).imEval->accessibleDescription(), expected);
     QCOMPARE(VisibleTexts(w).filter("laSolution"), QStringList());
