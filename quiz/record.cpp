@@ -45,11 +45,11 @@ std::string TickedWords(const QuizState& s, const std::array<bool, 6>& ticks,
                 words.push_back(WithoutOuterBlanks(kSeasonCaptions[p]));
             break;
         case AnswerControl::Flowers:
-            if (kind.choiceNames)
-                words.push_back(WithoutOuterBlanks(FlowerName(s.Choice(p), s.sNameForm)));
-            else // the six pictures carry no names: the picture's number and what it shows
+            if (kind.AnswerIsPicture()) // the pictures carry no names: the number and the flower
                 words.push_back("Bild " + std::to_string(p + 1) + ": " +
                                 WithoutOuterBlanks(FlowerName(s.Choice(p), s.sNameForm)));
+            else
+                words.push_back(WithoutOuterBlanks(FlowerName(s.Choice(p), s.sNameForm)));
             break;
         case AnswerControl::Name:
             break;
