@@ -18,9 +18,9 @@ std::string SourceFile(const char* path) {
 
 } // namespace
 
-void ProgrammingFault(const std::string& what, std::source_location where) {
-    const std::string text = "Programmfehler: " + what + " (" + SourceFile(where.file_name()) +
-                             ", Zeile " + std::to_string(where.line()) + ")";
+void ProgrammingFault(const std::string& what, SourcePlace where) {
+    const std::string text = "Programmfehler: " + what + " (" + SourceFile(where.file) +
+                             ", Zeile " + std::to_string(where.line) + ")";
 #ifndef NDEBUG
     std::fprintf(stderr, "%s\n", text.c_str());
     std::fflush(stderr);

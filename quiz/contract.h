@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <string>
 
 // Calls that the program must never make: a step of the run in the wrong phase, a setting changed
@@ -9,13 +8,20 @@
 // with the fault on the standard error output, like assert; a release build (NDEBUG) refuses the
 // call with std::logic_error before anything is changed, and the handler's error dialog shows it.
 
+// Where a fault was met: the source file and line of the call (the defaults take the caller's;
+// std::source_location is not there with every compiler the project builds with).
+struct SourcePlace {
+    const char* file;
+    int line;
+};
+
 // Reports the fault as above; never returns.
 [[noreturn]] void ProgrammingFault(const std::string& what,
-                                   std::source_location where = std::source_location::current());
+                                   SourcePlace where = {__builtin_FILE(), __builtin_LINE()});
 
 // A precondition of the call: reports `what` as a programming fault unless `holds`.
 inline void Expects(bool holds, const char* what,
-                    std::source_location where = std::source_location::current()) {
+                    SourcePlace where = {__builtin_FILE(), __builtin_LINE()}) {
     if (!holds)
         ProgrammingFault(what, where);
 }

@@ -27,14 +27,14 @@ const char* PhaseName(RunPhase phase) {
 
 } // namespace
 
-void QuizRun::RequirePhase(bool allowed, const char* operation, std::source_location where) const {
+void QuizRun::RequirePhase(bool allowed, const char* operation, SourcePlace where) const {
     if (!allowed)
         ProgrammingFault(std::string("QuizRun::") + operation + " in der Phase " +
                              PhaseName(phase_) + " aufgerufen",
                          where);
 }
 
-void QuizRun::RequireSettingsOpen(const char* setting, std::source_location where) const {
+void QuizRun::RequireSettingsOpen(const char* setting, SourcePlace where) const {
     if (phase_ != RunPhase::Ready)
         ProgrammingFault(std::string("die Einstellung \"") + setting +
                              "\" während eines Durchgangs geändert (Phase " + PhaseName(phase_) +

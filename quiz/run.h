@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/contract.h"
 #include "quiz/kinds.h"
 #include "quiz/random.h"
 #include "quiz/record.h"
@@ -9,7 +10,6 @@
 
 #include <array>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -177,9 +177,9 @@ private:
     // A step out of turn and a setting changed during a run are programming faults
     // (quiz/contract.h).
     void RequirePhase(bool allowed, const char* operation,
-                      std::source_location where = std::source_location::current()) const;
+                      SourcePlace where = {__builtin_FILE(), __builtin_LINE()}) const;
     void RequireSettingsOpen(const char* setting,
-                             std::source_location where = std::source_location::current()) const;
+                             SourcePlace where = {__builtin_FILE(), __builtin_LINE()}) const;
     std::optional<std::string> StartRun(const std::vector<int>* flowers,
                                         const std::vector<RepeatQuestion>* questions);
     bool MayAsk(size_t flower) const;
