@@ -134,13 +134,13 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, QWidget* par
 }
 
 void TfReview::Fill(const FinishedRun& run, const TFlowers& flowers) {
-    const RunReview& review = run.review;
+    const RunRecord& review = run.record;
     laResult->setText(Qt8(review.ResultLine()));
     laResult->setAccessibleName(laResult->text());
     // Kinds 4 and 6 ask about a colour or a season among six flowers, not about one flower.
     const KindRules& rules = RulesOf(run.kind);
     flowerColumn_ = rules.AboutOneFlower();
-    btRepeat->setEnabled(!review.MissedFlowers().empty());
+    btRepeat->setEnabled(review.AnyWrong());
 
     const QIcon right(QStringLiteral("correct.png"));
     const QIcon wrong(QStringLiteral("false.png"));
@@ -148,7 +148,7 @@ void TfReview::Fill(const FinishedRun& run, const TFlowers& flowers) {
     const auto& entries = review.Entries();
     tbReview->setRowCount(static_cast<int>(entries.size()));
     for (int row = 0; row < tbReview->rowCount(); ++row) {
-        const ReviewEntry& entry = entries[static_cast<size_t>(row)];
+        const RecordEntry& entry = entries[static_cast<size_t>(row)];
         auto* number = Cell(QString(), QStringLiteral("Frage %1").arg(entry.number));
         number->setData(Qt::DisplayRole, entry.number);
         number->setData(Qt::UserRole, flowerColumn_ ? entry.flower : -1);

@@ -103,7 +103,7 @@ void TfPetalix::ClearSolution() {
 }
 
 void TfPetalix::ShowClosingMessage() {
-    const RunReview& review = run_.Review();
+    const RunRecord& review = run_.Record();
     if (review.Entries().empty()) {
         // Every question was dropped: the run ends without having asked anything.
         QStringList text{QStringLiteral("Es konnte keine Frage gestellt werden, weil diese Bilder "

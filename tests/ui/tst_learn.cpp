@@ -8,7 +8,6 @@
 
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
-#include "quiz/review.h"
 #include "quiz/scoring.h"
 #include "ui/browser.h"
 #include "ui/flowers.h"
@@ -393,9 +392,7 @@ void LearnTest::optionOffShowsNothingButTheMarksDescription() {
     AnswerFirstQuestionWrongly(kind, way, false);
     if (QTest::currentTestFailed())
         return;
-    const QuizState& state = w.Run().State();
-    const QString expected =
-        "Richtige Antwort: " + Qt8(RightAnswerText(state, state.Rules().right(state)));
+    const QString expected = "Richtige Antwort: " + ExpectedRightAnswer(w);
     QCOMPARE(V(w).imEval->toolTip(), expected);
     QCOMPARE(V(w).imEval->accessibleDescription(), expected);
     QCOMPARE(VisibleTexts(w).filter("laSolution"), QStringList());
@@ -887,7 +884,7 @@ void LearnTest::runEndedByAnotherKindShowsNoReview() {
     QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
     QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
     V(w).mQuiz3->trigger();
-    QVERIFY(w.Run().Review().Entries().empty());
+    QVERIFY(w.Run().Record().Entries().empty());
     QCOMPARE(OpenWindows(), QStringList());
 }
 
@@ -998,7 +995,7 @@ void LearnTest::returnInTheNameFieldGivesTheButtonsStep() {
     QTest::keyClicks(V(w).edName, "Unsinn");
     QTest::keyClick(V(w).edName, Qt::Key_Return);
     QCOMPARE(V(w).btQuestion->text(), "Frage");
-    QCOMPARE(w.Run().Review().Entries().back().answer, "Unsinn");
+    QCOMPARE(w.Run().Record().Entries().back().answer, "Unsinn");
     QTest::keyClick(V(w).edName, Qt::Key_Enter);
     QCOMPARE(V(w).btQuestion->text(), "Antwort");
     QCOMPARE(V(w).laQuestion->text(), QString("Frage 2/%1.").arg(w.Run().State().iQuestionsTotal));
@@ -1084,8 +1081,8 @@ void LearnTest::wholeRunsByKeyboard() {
         if (q == 3)
             closeEndMessage();
         keys.Then([&, q] {
-            QCOMPARE(w.Run().Review().Entries().size(), size_t(q));
-            QCOMPARE(w.Run().Review().Entries().back().answer.substr(0, 7),
+            QCOMPARE(w.Run().Record().Entries().size(), size_t(q));
+            QCOMPARE(w.Run().Record().Entries().back().answer.substr(0, 7),
                      QString("Bild %1:").arg(q + 1).toStdString());
         });
     }
@@ -1101,8 +1098,8 @@ void LearnTest::wholeRunsByKeyboard() {
         keys.Key(Qt::Key_Space);
         keys.Key(Qt::Key_Return);
         keys.Then([&, q] {
-            QCOMPARE(w.Run().Review().Entries().size(), size_t(q));
-            QCOMPARE(w.Run().Review().Entries().back().answer, "Weiß");
+            QCOMPARE(w.Run().Record().Entries().size(), size_t(q));
+            QCOMPARE(w.Run().Record().Entries().back().answer, "Weiß");
         });
         if (q < 3)
             keys.Key(Qt::Key_Return);

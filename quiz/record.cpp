@@ -1,4 +1,4 @@
-#include "quiz/review.h"
+#include "quiz/record.h"
 
 #include <algorithm>
 #include <string_view>
@@ -45,11 +45,11 @@ std::string TickedWords(const QuizState& s, const std::array<bool, 6>& ticks,
                 words.push_back(WithoutOuterBlanks(kSeasonCaptions[p]));
             break;
         case AnswerControl::Flowers:
-            if (kind.choiceNames)
-                words.push_back(WithoutOuterBlanks(FlowerName(s.Choice(p), s.sNameForm)));
-            else // the six pictures carry no names: the picture's number and what it shows
+            if (kind.AnswerIsPicture()) // the pictures carry no names: the number and the flower
                 words.push_back("Bild " + std::to_string(p + 1) + ": " +
                                 WithoutOuterBlanks(FlowerName(s.Choice(p), s.sNameForm)));
+            else
+                words.push_back(WithoutOuterBlanks(FlowerName(s.Choice(p), s.sNameForm)));
             break;
         case AnswerControl::Name:
             break;
@@ -90,34 +90,43 @@ std::string AnswerText(const QuizState& s, const Answer& answer) {
     return TickedWords(s, answer.ticks, "(nichts angekreuzt)");
 }
 
-int RunReview::Correct() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                          [](const ReviewEntry& e) { return e.right; }));
-}
-
-std::vector<int> RunReview::MissedFlowers() const {
+std::vector<int> RecordEntry::MissedChoices() const {
     std::vector<int> missed;
-    for (const ReviewEntry& entry : entries_)
-        if (!entry.right)
-            missed.push_back(entry.flower);
+    for (size_t place = 0; place < choices.size(); ++place)
+        if (choices[place] >= 0 && ticks[place] != rightTicks[place])
+            missed.push_back(choices[place]);
     return missed;
 }
 
-std::string RunReview::ResultLine() const {
+RecordEntry RecordQuestion(const QuizState& s, std::string question, const Answer& answer,
+                           const RightAnswer& rightAnswer, bool right) {
+    const KindRules& kind = s.Rules();
+    RecordEntry entry;
+    entry.number = s.iQuestion;
+    entry.flower = kind.AboutOneFlower() ? s.iFlower : -1;
+    entry.color = kind.extraDraw == ExtraDraw::Color ? s.iColor : -1;
+    entry.season = kind.extraDraw == ExtraDraw::Season ? s.iSeason : -1;
+    entry.question = std::move(question);
+    entry.answer = AnswerText(s, answer);
+    entry.rightAnswer = RightAnswerText(s, rightAnswer);
+    entry.right = right;
+    if (kind.HasSixChoices())
+        entry.choices = s.aChoices;
+    if (kind.answer != AnswerControl::Name) {
+        entry.ticks = answer.ticks;
+        entry.rightTicks = rightAnswer.ticks;
+    }
+    return entry;
+}
+
+int RunRecord::Correct() const {
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [](const RecordEntry& e) { return e.right; }));
+}
+
+std::string RunRecord::ResultLine() const {
     const int asked = static_cast<int>(entries_.size());
     const int correct = Correct();
     return std::to_string(correct) + " von " + std::to_string(asked) + " richtig (" +
            std::to_string(SuccessRate(correct, asked)) + " %)";
-}
-
-std::string RunReview::DetailText() const {
-    std::string text;
-    for (const ReviewEntry& entry : entries_) {
-        if (!text.empty())
-            text += "\n\n";
-        text += "Frage " + std::to_string(entry.number) + ": " + entry.question + "\n";
-        text += "Ihre Antwort: " + entry.answer + (entry.right ? " – richtig" : " – falsch") + "\n";
-        text += "Richtige Antwort: " + entry.rightAnswer;
-    }
-    return text;
 }

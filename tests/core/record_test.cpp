@@ -1,6 +1,8 @@
-// What a run teaches: the right answer of each question and the review of a whole run.
+// The record of a run's answers: the right answer of each question, the player's answer and the
+// record of a whole run.
 #include "catalogue/names.h"
-#include "quiz/review.h"
+#include "quiz/record.h"
+#include "quiz/repeat.h"
 #include "quiz/run.h"
 #include "support/sample_catalogue.h"
 #include "support/scripted_random.h"
@@ -46,7 +48,7 @@ struct RightAnswerCase {
 
 // The right answer names exactly what is judged right: kind 1 takes the long name as well,
 // kinds 7 and 8 only the one form.
-TEST(Review, RightAnswerOfEveryKind) {
+TEST(Record, RightAnswerOfEveryKind) {
     const RightAnswerCase cases[] = {
         {1, 0, 0, "Kamille (Echte Kamille)"},
         {7, 0, 0, "Matricaria chamomilla"},
@@ -71,7 +73,7 @@ TEST(Review, RightAnswerOfEveryKind) {
 
 // Names stand without the blank that a removed adjective leaves, and once where the run's form
 // and the long name read alike.
-TEST(Review, NamesWithoutOuterBlanksAndBrackets) {
+TEST(Record, NamesWithoutOuterBlanksAndBrackets) {
     QuizState s = FourFlowers(1);
     s.iFlower = 3;
     s.sNameForm = NameForm::Long;
@@ -86,7 +88,7 @@ TEST(Review, NamesWithoutOuterBlanksAndBrackets) {
     EXPECT_EQ(RightText(s), "Löwenzahn, Kamille, Löwenzahn");
 }
 
-TEST(Review, PlayersAnswerAsRead) {
+TEST(Record, PlayersAnswerAsRead) {
     QuizState s = FourFlowers(3);
     EXPECT_EQ(AnswerText(s, Answer{"", {true, false, true}}), "Weiß, Blau");
     EXPECT_EQ(AnswerText(s, Answer{}), "(nichts angekreuzt)");
@@ -102,7 +104,7 @@ TEST(Review, PlayersAnswerAsRead) {
 
 // A run of mixed answers: every question is listed with the player's answer and the right one,
 // and the result line rounds as the grid does.
-TEST(Review, RunOfMixedAnswers) {
+TEST(Record, RunOfMixedAnswers) {
     TwisterRandom random(7);
     QuizRun run(random);
     run.SetCatalogue(SampleFlowers(90), "Blumen.txt");
@@ -124,12 +126,14 @@ TEST(Review, RunOfMixedAnswers) {
         EXPECT_EQ(verdict.rightAnswer, rightNames.back());
     }
     ASSERT_EQ(run.Phase(), RunPhase::Over);
-    const RunReview& review = run.Review();
-    EXPECT_EQ(review.MissedFlowers(),
-              std::vector<int>(askedFlowers.begin() + 1, askedFlowers.end()));
-    ASSERT_EQ(review.Entries().size(), 8u);
+    const RunRecord& record = run.Record();
+    EXPECT_TRUE(record.AnyWrong());
+    const RepeatPlan plan = PlanRepeat(record, QuizKind::NameOfPicture);
+    EXPECT_EQ(plan.flowers, std::vector<int>(askedFlowers.begin() + 1, askedFlowers.end()));
+    EXPECT_TRUE(plan.questions.empty());
+    ASSERT_EQ(record.Entries().size(), 8u);
     for (size_t i = 0; i < 8; ++i) {
-        const ReviewEntry& e = review.Entries()[i];
+        const RecordEntry& e = record.Entries()[i];
         EXPECT_EQ(e.number, int(i) + 1);
         EXPECT_EQ(e.flower, askedFlowers[i]);
         EXPECT_EQ(e.question, "Wie heißt die Blume auf dem Bild?");
@@ -138,22 +142,14 @@ TEST(Review, RunOfMixedAnswers) {
         EXPECT_EQ(e.right, rightAnswers[i]);
     }
     // 1 of 8 is 12.5 %: the grid rounds the half to the even 12.
-    EXPECT_EQ(review.ResultLine(), "1 von 8 richtig (12 %)");
-    const std::string details = review.DetailText();
-    EXPECT_EQ(details.substr(0, details.find("\n\n")),
-              "Frage 1: Wie heißt die Blume auf dem Bild?\nIhre Antwort: " + rightNames[0] +
-                  " – richtig\nRichtige Antwort: " + rightNames[0]);
-    EXPECT_NE(details.find("Frage 8: Wie heißt die Blume auf dem Bild?\nIhre Antwort: Unsinn – "
-                           "falsch\nRichtige Antwort: " +
-                           rightNames[7]),
-              std::string::npos);
+    EXPECT_EQ(record.ResultLine(), "1 von 8 richtig (12 %)");
 
-    // The next start, and choosing a kind, begin with an empty review.
+    // The next start, and choosing a kind, begin with an empty record.
     run.SelectKind(QuizKind::ColorsOfFlower);
-    EXPECT_TRUE(run.Review().Entries().empty());
+    EXPECT_TRUE(run.Record().Entries().empty());
 }
 
-TEST(Review, ResultLineRoundsLikeTheGrid) {
+TEST(Record, ResultLineRoundsLikeTheGrid) {
     struct Case {
         int correct, asked;
         std::string line;
@@ -161,9 +157,9 @@ TEST(Review, ResultLineRoundsLikeTheGrid) {
     for (const Case& c :
          {Case{14, 18, "14 von 18 richtig (78 %)"}, Case{3, 8, "3 von 8 richtig (38 %)"},
           Case{23, 40, "23 von 40 richtig (57 %)"}, Case{0, 1, "0 von 1 richtig (0 %)"}}) {
-        RunReview review;
+        RunRecord record;
         for (int q = 1; q <= c.asked; ++q)
-            review.Add(ReviewEntry{.number = q, .right = q <= c.correct});
-        EXPECT_EQ(review.ResultLine(), c.line);
+            record.Add(RecordEntry{.number = q, .right = q <= c.correct});
+        EXPECT_EQ(record.ResultLine(), c.line);
     }
 }
