@@ -9,7 +9,6 @@
 #include "catalogue/reader.h"
 #include "catalogue/utf8.h"
 #include "quiz/cycle.h"
-#include "quiz/eligibility.h"
 #include "quiz/kinds.h"
 
 #include <QDir>
