@@ -1,6 +1,6 @@
 // Start-up of the windows on the shipped data: reading the catalogue, building both windows from
 // their layouts and loading the title picture.
-#include "ui/program.h"
+#include "ui/program/program.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
 #include "support/record_line.h"
-#include "ui/flowers.h"
-#include "ui/petalix.h"
-#include "ui/program.h"
-#include "ui/text.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
+#include "ui/program/program.h"
+#include "ui/common/text.h"
 #include <QAbstractButton>
 #include <utility>
 

@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "support/sample_catalogue.h"
-#include "ui/errors.h"
-#include "ui/help.h"
-#include "ui/program.h"
+#include "ui/common/errors.h"
+#include "ui/help/help.h"
+#include "ui/program/program.h"
 
 #include <QAction>
 #include <QCheckBox>

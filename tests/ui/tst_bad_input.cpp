@@ -6,12 +6,12 @@
 
 #include "autoplay.h"
 #include "support.h"
-#include "ui/text.h"
+#include "ui/common/text.h"
 
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
-#include "ui/help.h"
-#include "ui/petalix.h"
+#include "ui/help/help.h"
+#include "ui/main_window/petalix.h"
 
 #include <QBuffer>
 #include <QDesktopServices>

@@ -6,8 +6,8 @@
 
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
-#include "ui/browser.h"
-#include "ui/text.h"
+#include "ui/browser/browser.h"
+#include "ui/common/text.h"
 
 #include <QAccessible>
 #include <QApplication>

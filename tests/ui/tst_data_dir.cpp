@@ -4,9 +4,9 @@
 
 #include "support.h"
 
-#include "ui/data_dir.h"
-#include "ui/flowers.h"
-#include "ui/petalix.h"
+#include "ui/program/data_dir.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
 
 #include <QDir>
 #include <QtTest>

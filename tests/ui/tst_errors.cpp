@@ -4,10 +4,10 @@
 #include "quiz/kinds.h"
 #include "support.h"
 
-#include "ui/errors.h"
-#include "ui/flowers.h"
-#include "ui/petalix.h"
-#include "ui/pictures.h"
+#include "ui/common/errors.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
+#include "ui/common/pictures.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,10 +3,10 @@
 
 #include "support.h"
 
-#include "ui/flowers.h"
-#include "ui/help.h"
-#include "ui/help_window.h"
-#include "ui/petalix.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/help/help.h"
+#include "ui/help/help_window.h"
+#include "ui/main_window/petalix.h"
 
 #include <QApplication>
 #include <QDesktopServices>

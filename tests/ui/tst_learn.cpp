@@ -4,15 +4,15 @@
 
 #include "support.h"
 #include "support/expected_answers.h"
-#include "ui/text.h"
+#include "ui/common/text.h"
 
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
 #include "quiz/review.h"
 #include "quiz/scoring.h"
-#include "ui/browser.h"
-#include "ui/flowers.h"
-#include "ui/petalix.h"
+#include "ui/browser/browser.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -2,13 +2,13 @@
 // the list check box, the layout, and the accessible names of both windows.
 
 #include "support.h"
-#include "ui/text.h"
+#include "ui/common/text.h"
 
-#include "ui/placement.h"
+#include "ui/common/placement.h"
 
 #include "quiz/kinds.h"
-#include "ui/flowers.h"
-#include "ui/petalix.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
 
 #include <QAccessible>
 #include <QApplication>

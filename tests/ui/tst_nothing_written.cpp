@@ -9,7 +9,7 @@
 #include "autoplay.h"
 #include "support.h"
 
-#include "ui/petalix.h"
+#include "ui/main_window/petalix.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

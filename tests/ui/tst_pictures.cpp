@@ -2,7 +2,7 @@
 // shown at device pixel ratio 2 where the screen's ratio is above 1; at ratio 1 nothing changes.
 // The suite runs twice, with QT_SCALE_FACTOR=1 and =2; PETALIX_EXPECTED_RATIO says which.
 
-#include "ui/pictures.h"
+#include "ui/common/pictures.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 // the Tab order; Return on the answer controls and on the question button gives the button's step.
 // The name list's popup is as wide as its longest entry.
 
-#include "ui/petalix.h"
+#include "ui/main_window/petalix.h"
 #include "ui_petalix.h"
 
 #include <QAbstractItemView>

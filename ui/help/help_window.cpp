@@ -1,7 +1,7 @@
-#include "ui/help_window.h"
+#include "ui/help/help_window.h"
 
 #include "catalogue/files.h"
-#include "ui/errors.h"
+#include "ui/common/errors.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>

@@ -1,12 +1,12 @@
 // The answer step of the main window: the run judges the answer, the window shows the mark and the
 // evaluation grid, and the closing message after the last question.
 
-#include "ui/errors.h"
-#include "ui/flowers.h"
-#include "ui/grid_cells.h"
-#include "ui/petalix.h"
-#include "ui/pictures.h"
-#include "ui/text.h"
+#include "ui/common/errors.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/grid_cells.h"
+#include "ui/main_window/petalix.h"
+#include "ui/common/pictures.h"
+#include "ui/common/text.h"
 #include "ui_petalix.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "ui/help.h"
+#include "ui/help/help.h"
 
 #include "catalogue/files.h"
-#include "ui/errors.h"
-#include "ui/help_window.h"
+#include "ui/common/errors.h"
+#include "ui/help/help_window.h"
 
 #include <QApplication>
 #include <QDesktopServices>

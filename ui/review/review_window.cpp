@@ -1,10 +1,10 @@
-#include "ui/review_window.h"
+#include "ui/review/review_window.h"
 
 #include "catalogue/names.h"
-#include "ui/errors.h"
-#include "ui/help.h"
-#include "ui/pictures.h"
-#include "ui/text.h"
+#include "ui/common/errors.h"
+#include "ui/help/help.h"
+#include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

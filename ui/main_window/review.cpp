@@ -1,11 +1,11 @@
 // The review of the last finished run, the repeat of its missed flowers and the browser of the
 // flowers: windows for learning, opened from the "Quiz" menu and the closing message of a run.
 
-#include "ui/browser.h"
-#include "ui/errors.h"
-#include "ui/help.h"
-#include "ui/petalix.h"
-#include "ui/review_window.h"
+#include "ui/browser/browser.h"
+#include "ui/common/errors.h"
+#include "ui/help/help.h"
+#include "ui/main_window/petalix.h"
+#include "ui/review/review_window.h"
 #include "ui_petalix.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "quiz/random.h"
 #include "quiz/run.h"
-#include "ui/fitting.h"
+#include "ui/common/fitting.h"
 
 #include <QMainWindow>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/fitting.h"
+#include "ui/common/fitting.h"
 
 #include <QDialog>
 #include <QPoint>

@@ -1,11 +1,11 @@
-#include "ui/browser.h"
+#include "ui/browser/browser.h"
 
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
 #include "catalogue/search.h"
-#include "ui/errors.h"
-#include "ui/pictures.h"
-#include "ui/text.h"
+#include "ui/common/errors.h"
+#include "ui/common/pictures.h"
+#include "ui/common/text.h"
 
 #include <QCheckBox>
 #include <QCollator>

@@ -1,4 +1,4 @@
-#include "ui/placement.h"
+#include "ui/common/placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "ui/program.h"
+#include "ui/program/program.h"
 
-#include "ui/placement.h"
-#include "ui/start_check.h"
+#include "ui/common/placement.h"
+#include "ui/program/start_check.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/grid_cells.h"
+#include "ui/main_window/grid_cells.h"
 
 std::string FormatCount(int value, std::string_view suffix) {
     std::string text = " " + std::to_string(value);

@@ -1,7 +1,7 @@
-#include "ui/data_dir.h"
-#include "ui/errors.h"
-#include "ui/program.h"
-#include "ui/start_check.h"
+#include "ui/program/data_dir.h"
+#include "ui/common/errors.h"
+#include "ui/program/program.h"
+#include "ui/program/start_check.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "ui/pictures.h"
+#include "ui/common/pictures.h"
 
 #include "catalogue/files.h"
 #include "catalogue/utf8.h"

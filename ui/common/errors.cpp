@@ -1,4 +1,4 @@
-#include "ui/errors.h"
+#include "ui/common/errors.h"
 
 #include "catalogue/files.h"
 

@@ -1,4 +1,4 @@
-#include "ui/fitting.h"
+#include "ui/common/fitting.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 // The six-picture window by keyboard and mouse: the keys 1 to 6 tick or untick the box of that
 // place, and a click on a picture ticks or unticks the box below it.
 
-#include "ui/flowers.h"
+#include "ui/six_pictures/flowers.h"
 #include "ui_flowers.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // The menu commands of the main window: quiz kinds, options, help.
 
-#include "ui/errors.h"
-#include "ui/help.h"
-#include "ui/petalix.h"
+#include "ui/common/errors.h"
+#include "ui/help/help.h"
+#include "ui/main_window/petalix.h"
 #include "ui_petalix.h"
 
 #include <QAction>

@@ -2,11 +2,11 @@
 // it starts one and puts the first question, between questions it puts the next one, while a
 // question is open it hands the answer in. The caption shows the phase.
 
-#include "ui/errors.h"
-#include "ui/flowers.h"
-#include "ui/petalix.h"
-#include "ui/pictures.h"
-#include "ui/text.h"
+#include "ui/common/errors.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
+#include "ui/common/pictures.h"
+#include "ui/common/text.h"
 #include "ui_petalix.h"
 
 #include <QMessageBox>

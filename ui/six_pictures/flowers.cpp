@@ -1,9 +1,9 @@
-#include "ui/flowers.h"
+#include "ui/six_pictures/flowers.h"
 
-#include "ui/errors.h"
-#include "ui/help.h"
-#include "ui/pictures.h"
-#include "ui/placement.h"
+#include "ui/common/errors.h"
+#include "ui/help/help.h"
+#include "ui/common/pictures.h"
+#include "ui/common/placement.h"
 
 #include "ui_flowers.h"
 #include <QKeyEvent>

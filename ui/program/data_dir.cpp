@@ -1,4 +1,4 @@
-#include "ui/data_dir.h"
+#include "ui/program/data_dir.h"
 
 #include "catalogue/reader.h"
 

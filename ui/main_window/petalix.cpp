@@ -1,10 +1,10 @@
-#include "ui/petalix.h"
+#include "ui/main_window/petalix.h"
 
 #include "catalogue/reader.h"
-#include "ui/data_dir.h"
-#include "ui/errors.h"
-#include "ui/help.h"
-#include "ui/text.h"
+#include "ui/program/data_dir.h"
+#include "ui/common/errors.h"
+#include "ui/help/help.h"
+#include "ui/common/text.h"
 #include "ui_petalix.h"
 
 #include <QActionGroup>

@@ -6,10 +6,10 @@
 
 #include "catalogue/names.h"
 #include "quiz/kinds.h"
-#include "ui/errors.h"
-#include "ui/petalix.h"
-#include "ui/pictures.h"
-#include "ui/text.h"
+#include "ui/common/errors.h"
+#include "ui/main_window/petalix.h"
+#include "ui/common/pictures.h"
+#include "ui/common/text.h"
 #include "ui_petalix.h"
 
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "ui/start_check.h"
+#include "ui/program/start_check.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/flowers.h"
-#include "ui/petalix.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
 
 #include <QIcon>
 #include <QPoint>
