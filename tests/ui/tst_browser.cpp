@@ -195,8 +195,8 @@ void BrowserTest::listInGermanOrder() {
     const QString count = QString::number(names.size()) + " Blumen";
 
     // Opened on the list, and chosen in the window from another one.
-    TfBrowser opened(flowers_, ListFromIndex(list));
-    TfBrowser chosen(flowers_, ListFromIndex((list + 1) % kFlowerListCount));
+    TfBrowser opened(flowers_, ListFromIndex(list), *errors_);
+    TfBrowser chosen(flowers_, ListFromIndex((list + 1) % kFlowerListCount), *errors_);
     const int before = chosen.CurrentFlower();
     Child<QComboBox>(chosen, "cobList")->setCurrentIndex(list);
     for (TfBrowser* browser : {&opened, &chosen}) {
@@ -245,7 +245,7 @@ void BrowserTest::searchIgnoresCaseAndUmlautSpelling() {
     QFETCH(int, list);
     QFETCH(QString, typed);
     QFETCH(QStringList, found);
-    TfBrowser browser(flowers_, ListFromIndex(list));
+    TfBrowser browser(flowers_, ListFromIndex(list), *errors_);
     auto* search = Child<QLineEdit>(browser, "edSearch");
     auto* flowers = Child<QListWidget>(browser, "lbFlowers");
     Type(search, typed);
@@ -307,7 +307,7 @@ void BrowserTest::colourAndSeasonFilters() {
     QFETCH(QString, typed);
     QFETCH(QStringList, found);
     QFETCH(QString, count);
-    TfBrowser browser(flowers_, ListFromIndex(list));
+    TfBrowser browser(flowers_, ListFromIndex(list), *errors_);
     auto* colors = Child<QComboBox>(browser, "cobColor");
     auto* seasons = Child<QComboBox>(browser, "cobSeason");
     QCOMPARE(colors->count(), 7);
@@ -325,7 +325,7 @@ void BrowserTest::colourAndSeasonFilters() {
     colors->setCurrentIndex(0);
     seasons->setCurrentIndex(0);
     Child<QLineEdit>(browser, "edSearch")->clear();
-    const TfBrowser fresh(flowers_, ListFromIndex(list));
+    const TfBrowser fresh(flowers_, ListFromIndex(list), *errors_);
     QCOMPARE(browser.ShownFlowers(), fresh.ShownFlowers());
 }
 
@@ -375,7 +375,7 @@ void BrowserTest::factsOfOneFlower_data() {
 void BrowserTest::factsOfOneFlower() {
     QFETCH(int, flower);
     QFETCH(QStringList, facts);
-    TfBrowser browser(flowers_, FlowerList::All);
+    TfBrowser browser(flowers_, FlowerList::All, *errors_);
     browser.ShowFlower(flower);
     QCOMPARE(browser.CurrentFlower(), flower);
     const struct {
@@ -397,7 +397,7 @@ void BrowserTest::factsOfOneFlower() {
 }
 
 void BrowserTest::pictureInColourOrBlackAndWhite() {
-    TfBrowser browser(flowers_, FlowerList::All);
+    TfBrowser browser(flowers_, FlowerList::All, *errors_);
     auto* picture = Child<QLabel>(browser, "imPicture");
     auto* gray = Child<QCheckBox>(browser, "cbGray");
     QCOMPARE(gray->text(), "Schwarzweiß");
@@ -468,7 +468,7 @@ void BrowserTest::showFlowerSelectsIt() {
     QFETCH(int, shownColor);
     QFETCH(int, shownSeason);
     QFETCH(int, selected);
-    TfBrowser browser(flowers_, ListFromIndex(list));
+    TfBrowser browser(flowers_, ListFromIndex(list), *errors_);
     auto* search = Child<QLineEdit>(browser, "edSearch");
     auto* colors = Child<QComboBox>(browser, "cobColor");
     auto* seasons = Child<QComboBox>(browser, "cobSeason");
@@ -488,7 +488,7 @@ void BrowserTest::showFlowerSelectsIt() {
     QCOMPARE(flowers->currentItem()->text(), Qt8(flowers_[size_t(selected)].Name));
     QCOMPARE(Child<QLabel>(browser, "laName")->text(), Qt8(flowers_[size_t(selected)].Name));
     // The list is that of the list, search and filters shown.
-    TfBrowser fresh(flowers_, ListFromIndex(shownList));
+    TfBrowser fresh(flowers_, ListFromIndex(shownList), *errors_);
     Type(Child<QLineEdit>(fresh, "edSearch"), shownSearch);
     Child<QComboBox>(fresh, "cobColor")->setCurrentIndex(shownColor);
     Child<QComboBox>(fresh, "cobSeason")->setCurrentIndex(shownSeason);
@@ -500,7 +500,7 @@ void BrowserTest::byKeyboardAlone() {
     main.setObjectName("main");
     main.resize(400, 300);
     main.show();
-    TfBrowser browser(flowers_, FlowerList::All, &main);
+    TfBrowser browser(flowers_, FlowerList::All, *errors_, &main);
     auto* flowers = Child<QListWidget>(browser, "lbFlowers");
     auto* search = Child<QLineEdit>(browser, "edSearch");
     auto* name = Child<QLabel>(browser, "laName");
@@ -567,7 +567,7 @@ void BrowserTest::byKeyboardAlone() {
 }
 
 void BrowserTest::everyControlNamedInGerman() {
-    TfBrowser browser(flowers_, FlowerList::Twenty);
+    TfBrowser browser(flowers_, FlowerList::Twenty, *errors_);
     browser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&browser));
     QCOMPARE(browser.objectName(), "fBrowser");

@@ -293,7 +293,7 @@ void MenuTest::exitClosesWindow() {
 }
 
 void MenuTest::helpOpensPageInWorkingDirectory() {
-    DesktopShowsPages desktop;
+    DesktopShowsPages desktop(*help_);
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("file", &recorder, "open");
     V(*program_.main).mHelpHelp->trigger();

@@ -147,10 +147,11 @@ void NothingWrittenTest::playingWritesNothing() {
 
         {
             ErrorCapture errors;
-            DesktopShowsPages desktop;
+            HelpOpener help(errors);
+            DesktopShowsPages desktop(help);
             UrlRecorder recorder;
             QDesktopServices::setUrlHandler("file", &recorder, "open");
-            Program program = CreateProgram();
+            Program program = CreateProgram(errors, &help);
             TfPetalix& w = *program.main;
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -129,8 +129,9 @@ void SetValue(QLabel* label, const QString& caption, const QString& text) {
 
 } // namespace
 
-TfBrowser::TfBrowser(const TFlowers& flowers, FlowerList list, QWidget* parent)
-    : QDialog(parent), flowers_(flowers), list_(list) {
+TfBrowser::TfBrowser(const TFlowers& flowers, FlowerList list, ErrorReporter& errors,
+                     QWidget* parent)
+    : QDialog(parent), flowers_(flowers), errors_(errors), list_(list) {
     setObjectName(QStringLiteral("fBrowser"));
     setWindowTitle(QStringLiteral("Blumen ansehen"));
     setModal(false);
@@ -301,7 +302,7 @@ void TfBrowser::BuildControls() {
 
 void TfBrowser::Connect() {
     connect(cobList, &QComboBox::currentIndexChanged, this, [this](int index) {
-        Guarded([&] {
+        Guarded(errors_, [&] {
             if (index < 0)
                 return;
             list_ = ListFromIndex(index);
@@ -309,14 +310,14 @@ void TfBrowser::Connect() {
         });
     });
     connect(edSearch, &QLineEdit::textChanged, this,
-            [this] { Guarded([&] { Refill(CurrentFlower()); }); });
+            [this] { Guarded(errors_, [&] { Refill(CurrentFlower()); }); });
     for (QComboBox* filter : {cobColor, cobSeason})
         connect(filter, &QComboBox::currentIndexChanged, this,
-                [this] { Guarded([&] { Refill(CurrentFlower()); }); });
+                [this] { Guarded(errors_, [&] { Refill(CurrentFlower()); }); });
     connect(lbFlowers, &QListWidget::currentRowChanged, this,
-            [this] { Guarded([&] { ShowDetails(); }); });
-    connect(cbGray, &QCheckBox::toggled, this, [this] { Guarded([&] { ShowPicture(); }); });
-    connect(btClose, &QPushButton::clicked, this, [this] { Guarded([&] { reject(); }); });
+            [this] { Guarded(errors_, [&] { ShowDetails(); }); });
+    connect(cbGray, &QCheckBox::toggled, this, [this] { Guarded(errors_, [&] { ShowPicture(); }); });
+    connect(btClose, &QPushButton::clicked, this, [this] { Guarded(errors_, [&] { reject(); }); });
 }
 
 void TfBrowser::ShowFlower(int index) {

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class ErrorReporter;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -23,12 +24,13 @@ class QPushButton;
 // black-and-white one), every name form the quiz asks, its colours, blooming months and seasons.
 // Arrow keys move through the flowers; typing in the list goes to the search field. Escape and
 // "Schließen" (btClose) close the window. It is not modal, reads only the catalogue it is given
-// (which must outlive it) and writes nothing.
+// (which must outlive it, as must the error reporter) and writes nothing.
 class TfBrowser : public QDialog {
     Q_OBJECT
 
 public:
-    TfBrowser(const TFlowers& flowers, FlowerList list, QWidget* parent = nullptr);
+    TfBrowser(const TFlowers& flowers, FlowerList list, ErrorReporter& errors,
+              QWidget* parent = nullptr);
     ~TfBrowser() override;
 
     // Selects catalogue flower `index` and shows it. Where the chosen list does not hold it, the
@@ -61,6 +63,7 @@ private:
     bool SeasonFilterPasses(const TFlower& flower) const;
 
     const TFlowers& flowers_;
+    ErrorReporter& errors_;
     FlowerList list_;
     std::vector<int> sorted_; // every catalogue index, in the order people sort the names
 

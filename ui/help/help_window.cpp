@@ -60,7 +60,7 @@ public:
 
 } // namespace
 
-TfHelp::TfHelp(QWidget* parent) : QDialog(parent) {
+TfHelp::TfHelp(ErrorReporter& errors, QWidget* parent) : QDialog(parent), errors_(errors) {
     setObjectName(QString::fromUtf8(kHelpWindowName));
     setWindowTitle(QString::fromUtf8(kHelpWindowTitle));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -102,7 +102,7 @@ void TfHelp::ShowPage(const QString& path) {
 }
 
 void TfHelp::edHelpAnchorClick(const QUrl& link) {
-    Guarded([this, &link] {
+    Guarded(errors_, [this, &link] {
         if (link.isLocalFile() || link.isRelative())
             edHelp->setSource(link);
         else

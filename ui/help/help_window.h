@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class ErrorReporter;
 class QPushButton;
 class QTextBrowser;
 class QUrl;
@@ -19,7 +20,8 @@ class TfHelp : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfHelp(QWidget* parent = nullptr);
+    // Failures of its links go to `errors`, which must outlive the window.
+    explicit TfHelp(ErrorReporter& errors, QWidget* parent = nullptr);
 
     // Shows the HTML page at `path` (absolute), which HelpPageThere has found there. Files of the
     // page that are no regular files are left out.
@@ -29,6 +31,7 @@ private:
     void edHelpAnchorClick(const QUrl& link);
     void SizeToScreen();
 
+    ErrorReporter& errors_;
     QTextBrowser* edHelp;
     QPushButton* btClose;
 };

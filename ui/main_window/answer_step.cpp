@@ -69,7 +69,7 @@ void TfPetalix::ShowMark(bool right) {
         LoadPicture(ui->imEval, right ? kRightIcon : kWrongIcon);
     } catch (const std::exception& error) {
         ui->imEval->clear();
-        ReportError(ErrorText(error));
+        errors_.Report(ErrorText(error));
     }
     ui->imEval->setAccessibleName(right ? QStringLiteral("Richtig") : QStringLiteral("Falsch"));
     ui->imEval->show();

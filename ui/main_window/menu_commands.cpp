@@ -1,7 +1,7 @@
 // The menu commands of the main window: quiz kinds, options, help.
 
 #include "ui/common/errors.h"
-#include "ui/help/help.h"
+#include "ui/help/help_opener.h"
 #include "ui/main_window/petalix.h"
 #include "ui_petalix.h"
 
@@ -42,15 +42,15 @@ int ParseQuestionCount(const QString& text, int current) {
 } // namespace
 
 void TfPetalix::mQuizClick(QAction* item) {
-    Guarded([this, item] { SelectQuiz(KindFromNumber(item->data().toInt())); });
+    Guarded(errors_, [this, item] { SelectQuiz(KindFromNumber(item->data().toInt())); });
 }
 
 void TfPetalix::mQuizExitClick() {
-    Guarded([this] { close(); });
+    Guarded(errors_, [this] { close(); });
 }
 
 void TfPetalix::mOptionsQuestionsClick() {
-    Guarded([this] {
+    Guarded(errors_, [this] {
         const int current = run_.Settings().questionsWanted;
         bool accepted = false;
         const QString text = QInputDialog::getText(
@@ -78,40 +78,40 @@ void TfPetalix::ShowSettings() {
 }
 
 void TfPetalix::mOptionsFlowers20Click() {
-    Guarded([this] {
+    Guarded(errors_, [this] {
         run_.SetFlowerList(FlowerList::Twenty);
         ShowSettings();
     });
 }
 void TfPetalix::mOptionsFlowers50Click() {
-    Guarded([this] {
+    Guarded(errors_, [this] {
         run_.SetFlowerList(FlowerList::Fifty);
         ShowSettings();
     });
 }
 void TfPetalix::mOptionsFlowersAllClick() {
-    Guarded([this] {
+    Guarded(errors_, [this] {
         run_.SetFlowerList(FlowerList::All);
         ShowSettings();
     });
 }
 
 void TfPetalix::mOptionsNamesShortClick() {
-    Guarded([this] {
+    Guarded(errors_, [this] {
         run_.SetShortNames(!run_.Settings().shortNames);
         ShowSettings();
     });
 }
 
 void TfPetalix::mOptionsNamesSimpleClick() {
-    Guarded([this] {
+    Guarded(errors_, [this] {
         run_.SetSimpleNames(!run_.Settings().simpleNames);
         ShowSettings();
     });
 }
 
 void TfPetalix::mOptionsGrayClick() {
-    Guarded([this] {
+    Guarded(errors_, [this] {
         // The picture now shown is not reloaded.
         run_.SetPictureType(run_.Settings().picType == PicType::Gray ? PicType::Color
                                                                      : PicType::Gray);
@@ -120,15 +120,15 @@ void TfPetalix::mOptionsGrayClick() {
 }
 
 void TfPetalix::mHelpHelpClick() {
-    Guarded([this] {
+    Guarded(errors_, [this] {
         // The desktop's application shows the page; where the desktop has none, the program's
         // help window. A page that cannot be shown is not reported.
-        ShowHelp(this);
+        help_.Show(this);
     });
 }
 
 void TfPetalix::mHelpAboutClick() {
-    Guarded([this] {
+    Guarded(errors_, [this] {
         const QStringList lines = {
             QStringLiteral("Quiz über die bekanntesten europäischen Blumen:"),
             QStringLiteral(

@@ -100,7 +100,7 @@ void TfPetalix::NewQuiz(QuizKind kind, PicType picType) {
                     PictureFile(kTitlePicture, PictureTypeFor(quizKind.titlePicture, picType)));
     } catch (const std::exception& error) {
         ui->imFlower->clear();
-        ReportError(ErrorText(error));
+        errors_.Report(ErrorText(error));
     }
 
     for (int row = 0; row < ui->sgEval->rowCount(); ++row)

@@ -3,7 +3,7 @@
 #include "catalogue/reader.h"
 #include "ui/program/data_dir.h"
 #include "ui/common/errors.h"
-#include "ui/help/help.h"
+#include "ui/help/help_opener.h"
 #include "ui/common/text.h"
 #include "ui_petalix.h"
 
@@ -110,14 +110,15 @@ QString CatalogueMessage(const std::string& file, int line, int column, const st
 
 } // namespace
 
-TfPetalix::TfPetalix(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfPetalix>()) {
+TfPetalix::TfPetalix(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
+    : QMainWindow(parent), errors_(errors), help_(help), ui(std::make_unique<Ui::TfPetalix>()) {
     ui->setupUi(this);
     SetUpControls();
     SetUpQuizMenu();
     ConnectHandlers();
     SetUpSolution();
     SetUpKeyboard();
-    InstallHelpKey(this);
+    help_.InstallKey(this);
     FormCreate();
 }
 
@@ -266,11 +267,11 @@ void TfPetalix::FormCreate() {
     try {
         ReadFlowers(flowers);
     } catch (const CatalogueError& error) {
-        ReportError(CatalogueMessage(error.file(), error.line(), error.column(), error.reason()));
+        errors_.Report(CatalogueMessage(error.file(), error.line(), error.column(), error.reason()));
         OfferNothingToStart();
         return;
     } catch (const std::exception& error) {
-        ReportError(CatalogueMessage(kCatalogueFile, 0, 0, ErrorText(error).toStdString()));
+        errors_.Report(CatalogueMessage(kCatalogueFile, 0, 0, ErrorText(error).toStdString()));
         OfferNothingToStart();
         return;
     }
@@ -301,7 +302,7 @@ void TfPetalix::OfferNothingToStart() {
 }
 
 void TfPetalix::cbListChange() {
-    Guarded([this] {
+    Guarded(errors_, [this] {
         run_.SetNameList(ui->cbList->isChecked());
         ui->cobNames->setVisible(ui->cbList->isChecked());
         ui->edName->setVisible(!ui->cbList->isChecked());
@@ -309,7 +310,7 @@ void TfPetalix::cbListChange() {
 }
 
 void TfPetalix::cbPictureChange() {
-    Guarded([this] { run_.SetPictures(ui->cbPicture->isChecked()); });
+    Guarded(errors_, [this] { run_.SetPictures(ui->cbPicture->isChecked()); });
 }
 
 // The question field shows its whole text from the first character: a question longer than the

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class ErrorReporter;
+class HelpOpener;
 class QAction;
 class QActionGroup;
 class QCheckBox;
@@ -37,8 +39,9 @@ class TfPetalix : public QMainWindow {
 
 public:
     // Builds the window from its layout and runs the start-up (FormCreate): the catalogue is read
-    // and quiz kind 1 is set up.
-    explicit TfPetalix(QWidget* parent = nullptr);
+    // and quiz kind 1 is set up. Failures go to `errors`, help is shown through `help`; the window
+    // hands both on to the windows it opens. Both must outlive the window.
+    TfPetalix(ErrorReporter& errors, HelpOpener& help, QWidget* parent = nullptr);
     ~TfPetalix() override;
 
     // The window in which questions with six choices are answered.
@@ -139,6 +142,8 @@ private:
     bool KeyboardFilter(QObject* watched, QEvent* event);
     void FitNameListPopup();
 
+    ErrorReporter& errors_;
+    HelpOpener& help_;
     std::unique_ptr<Ui::TfPetalix> ui;
     TfFlowers* flowers_ = nullptr;
 

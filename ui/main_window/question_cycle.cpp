@@ -14,7 +14,7 @@
 #include <optional>
 
 void TfPetalix::btQuestionClick() {
-    Guarded([this] {
+    Guarded(errors_, [this] {
         switch (run_.Phase()) {
         case RunPhase::Ready:
             if (StartOfRun())
@@ -98,7 +98,7 @@ void TfPetalix::DropQuestion(const Question& question) {
 // or a choice's, once; its flower is not used again in this run. Returns the choice the run puts
 // in its place, or nothing when the question is dropped.
 std::optional<Choice> TfPetalix::PictureFailed(const std::exception& error, int place) {
-    ReportError(ErrorText(error));
+    errors_.Report(ErrorText(error));
     return run_.PictureFailed(place);
 }
 

@@ -3,7 +3,7 @@
 
 #include "ui/browser/browser.h"
 #include "ui/common/errors.h"
-#include "ui/help/help.h"
+#include "ui/help/help_opener.h"
 #include "ui/main_window/petalix.h"
 #include "ui/review/review_window.h"
 #include "ui_petalix.h"
@@ -11,22 +11,22 @@
 #include <QAction>
 
 void TfPetalix::mQuizReviewClick() {
-    Guarded([this] { OpenReview(); });
+    Guarded(errors_, [this] { OpenReview(); });
 }
 
 void TfPetalix::mQuizBrowseClick() {
-    Guarded([this] { OpenBrowser(-1); });
+    Guarded(errors_, [this] { OpenBrowser(-1); });
 }
 
 void TfPetalix::OpenReview() {
     const std::optional<FinishedRun>& last = run_.LastFinished();
     if (!last)
         return;
-    auto* review = new TfReview(*last, run_.State().aFlowers, this);
+    auto* review = new TfReview(*last, run_.State().aFlowers, errors_, help_, this);
     connect(review, &TfReview::repeatRequested, this,
-            [this] { Guarded([this] { RepeatMissedFlowers(); }); });
+            [this] { Guarded(errors_, [this] { RepeatMissedFlowers(); }); });
     connect(review, &TfReview::flowerRequested, this,
-            [this](int flower) { Guarded([this, flower] { OpenBrowser(flower); }); });
+            [this](int flower) { Guarded(errors_, [this, flower] { OpenBrowser(flower); }); });
     review->show();
     review->raise();
     review->activateWindow();
@@ -46,9 +46,9 @@ void TfPetalix::RepeatMissedFlowers() {
 // One browser at a time: asked again, it comes to the front, at the flower asked for.
 void TfPetalix::OpenBrowser(int flower) {
     if (!browser_) {
-        browser_ = new TfBrowser(run_.State().aFlowers, run_.Settings().list, this);
+        browser_ = new TfBrowser(run_.State().aFlowers, run_.Settings().list, errors_, this);
         browser_->setAttribute(Qt::WA_DeleteOnClose);
-        InstallHelpKey(browser_);
+        help_.InstallKey(browser_);
     }
     if (flower >= 0)
         browser_->ShowFlower(flower);

@@ -41,7 +41,7 @@ void TfPetalix::SetUpSolution() {
 }
 
 void TfPetalix::mOptionsSolutionClick() {
-    Guarded([this] { ui->mOptionsSolution->setChecked(!ui->mOptionsSolution->isChecked()); });
+    Guarded(errors_, [this] { ui->mOptionsSolution->setChecked(!ui->mOptionsSolution->isChecked()); });
 }
 
 void TfPetalix::ShowRightAnswer(const Verdict& verdict) {
@@ -82,7 +82,7 @@ void TfPetalix::ShowRightAnswer(const Verdict& verdict) {
                 savedPicture_ = before;
             pictureReplaced_ = true;
         } catch (const std::exception& error) {
-            ReportError(ErrorText(error));
+            errors_.Report(ErrorText(error));
         }
     }
 }
@@ -125,5 +125,5 @@ void TfPetalix::ShowClosingMessage() {
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     if (box.clickedButton() == reviewButton)
-        QTimer::singleShot(0, this, [this] { Guarded([this] { OpenReview(); }); });
+        QTimer::singleShot(0, this, [this] { Guarded(errors_, [this] { OpenReview(); }); });
 }

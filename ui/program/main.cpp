@@ -1,5 +1,5 @@
 #include "ui/program/data_dir.h"
-#include "ui/common/errors.h"
+#include "ui/common/error_dialog.h"
 #include "ui/program/program.h"
 #include "ui/program/start_check.h"
 
@@ -112,7 +112,8 @@ int main(int argc, char* argv[]) {
     // running out of memory can) ends the program with a German message instead of the runtime's
     // English one.
     try {
-        const Program program = CreateProgram();
+        ErrorDialog errors;
+        const Program program = CreateProgram(errors);
         ShowMainWindow(program);
         return app.exec();
     } catch (const std::exception& error) {

@@ -40,14 +40,18 @@ QIcon ProgramIcon() {
     return QIcon::fromTheme(QLatin1String(kProgramId), BuiltInProgramIcon());
 }
 
-Program CreateProgram() {
+Program CreateProgram(ErrorReporter& errors, HelpOpener* help) {
     // Taskbars and docks match the windows to the launcher and its icon by this name.
     QGuiApplication::setDesktopFileName(QLatin1String(kProgramId));
     QApplication::setWindowIcon(ProgramIcon());
 
     Program program;
-    program.main = std::make_unique<TfPetalix>();
-    program.flowers = std::make_unique<TfFlowers>();
+    if (!help) {
+        program.ownHelp = std::make_unique<HelpOpener>(errors);
+        help = program.ownHelp.get();
+    }
+    program.main = std::make_unique<TfPetalix>(errors, *help);
+    program.flowers = std::make_unique<TfFlowers>(errors, *help);
     program.main->SetAnswerWindow(program.flowers.get());
     program.main->move(kMainWindowPlace);
     return program;

@@ -2,7 +2,7 @@
 
 #include "catalogue/names.h"
 #include "ui/common/errors.h"
-#include "ui/help/help.h"
+#include "ui/help/help_opener.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
 
@@ -49,8 +49,9 @@ QTableWidgetItem* Cell(const QString& text, const QString& accessible) {
 
 } // namespace
 
-TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, QWidget* parent)
-    : QDialog(parent) {
+TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporter& errors,
+                   HelpOpener& help, QWidget* parent)
+    : QDialog(parent), errors_(errors) {
     setObjectName(QStringLiteral("fReview"));
     setWindowTitle(QStringLiteral("Auswertung"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -112,19 +113,19 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, QWidget* par
     setTabOrder(btRepeat, btClose);
 
     Fill(run, flowers);
-    InstallHelpKey(this);
+    help.InstallKey(this);
 
     connect(btClose, &QPushButton::clicked, this, &QDialog::close);
     connect(btRepeat, &QPushButton::clicked, this, [this] {
-        Guarded([this] {
+        Guarded(errors_, [this] {
             close();
             emit repeatRequested();
         });
     });
     connect(btShowFlower, &QPushButton::clicked, this,
-            [this] { Guarded([this] { ShowSelectedFlower(); }); });
+            [this] { Guarded(errors_, [this] { ShowSelectedFlower(); }); });
     connect(tbReview, &QTableWidget::activated, this,
-            [this] { Guarded([this] { ShowSelectedFlower(); }); });
+            [this] { Guarded(errors_, [this] { ShowSelectedFlower(); }); });
     connect(tbReview, &QTableWidget::itemSelectionChanged, this,
             [this] { btShowFlower->setEnabled(SelectedFlower() >= 0); });
     tbReview->setFocus();

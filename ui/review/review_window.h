@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+class ErrorReporter;
+class HelpOpener;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -22,7 +24,10 @@ public:
     // Column of the table.
     enum Column { Number, Flower, Question, Answer, RightAnswer, Mark, ColumnCount };
 
-    TfReview(const FinishedRun& run, const TFlowers& flowers, QWidget* parent = nullptr);
+    // Failures in its handlers go to `errors`; F1 shows help through `help`. Both must outlive the
+    // window.
+    TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporter& errors,
+             HelpOpener& help, QWidget* parent = nullptr);
 
 signals:
     // The player wants to repeat the flowers answered wrongly; the window has closed.
@@ -35,6 +40,7 @@ private:
     int SelectedFlower() const;
     void ShowSelectedFlower();
 
+    ErrorReporter& errors_;
     QLabel* laResult = nullptr;
     QTableWidget* tbReview = nullptr;
     QPushButton* btShowFlower = nullptr;

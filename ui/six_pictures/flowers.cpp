@@ -1,7 +1,7 @@
 #include "ui/six_pictures/flowers.h"
 
 #include "ui/common/errors.h"
-#include "ui/help/help.h"
+#include "ui/help/help_opener.h"
 #include "ui/common/pictures.h"
 #include "ui/common/placement.h"
 
@@ -24,7 +24,8 @@ constexpr int kX11MenuWindowType = 0x10;
 
 } // namespace
 
-TfFlowers::TfFlowers(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfFlowers>()) {
+TfFlowers::TfFlowers(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
+    : QDialog(parent), errors_(errors), ui(std::make_unique<Ui::TfFlowers>()) {
     ui->setupUi(this);
     // A title bar without any buttons: the window is left with "Antwort" only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -51,7 +52,7 @@ TfFlowers::TfFlowers(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     connect(ui->btAnswer, &QPushButton::clicked, this, &TfFlowers::btAnswerClick);
     FormCreate();
     SetUpKeys();
-    InstallHelpKey(this);
+    help.InstallKey(this);
 
     for (QCheckBox* box : cbFlowers) {
         QFont boxFont = box->font();
@@ -114,7 +115,7 @@ std::array<bool, 6> TfFlowers::Ticks() const {
 
 void TfFlowers::btAnswerClick() {
     // Closing ends the modal showing (with the cancel result, which no caller reads).
-    Guarded([this] { done(QDialog::Rejected); });
+    Guarded(errors_, [this] { done(QDialog::Rejected); });
 }
 
 void TfFlowers::reject() {
@@ -157,7 +158,7 @@ bool TfFlowers::event(QEvent* event) {
     case QEvent::WindowStateChange:
         // Minimised anyway (by the window manager's menu or a key): back once the change is done.
         if (isVisible() && (windowState() & Qt::WindowMinimized))
-            QTimer::singleShot(0, this, [this] { Guarded([this] { ShowAgain(); }); });
+            QTimer::singleShot(0, this, [this] { Guarded(errors_, [this] { ShowAgain(); }); });
         break;
     case QEvent::LayoutRequest:
         // A caption changed while the window is shown.

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+class ErrorReporter;
+class HelpOpener;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
@@ -26,7 +28,9 @@ class TfFlowers : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfFlowers(QWidget* parent = nullptr);
+    // Failures in its handlers go to `errors`; F1 shows help through `help`. Both must outlive the
+    // window.
+    TfFlowers(ErrorReporter& errors, HelpOpener& help, QWidget* parent = nullptr);
     ~TfFlowers() override;
 
     void SetQuestion(const QString& text);
@@ -60,6 +64,7 @@ private:
     // Shows the window again when it is open but minimised.
     void ShowAgain();
 
+    ErrorReporter& errors_;
     std::unique_ptr<Ui::TfFlowers> ui;
     std::array<QLabel*, 6> imFlowers{};
     std::array<QCheckBox*, 6> cbFlowers{};

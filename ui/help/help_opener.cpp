@@ -1,4 +1,4 @@
-#include "ui/help/help.h"
+#include "ui/help/help_opener.h"
 
 #include "catalogue/files.h"
 #include "ui/common/errors.h"
@@ -8,7 +8,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QPointer>
 #include <QProcess>
 #include <QShortcut>
 #include <QWidget>
@@ -24,46 +23,56 @@ constexpr const char* kHelpPage = "help.html";
 // How long the desktop may take to say which application shows HTML pages.
 constexpr int kQueryMilliseconds = 2000;
 
-DesktopOpener& Opener() {
-    static DesktopOpener opener;
-    return opener;
+} // namespace
+
+HelpOpener::HelpOpener(ErrorReporter& errors, DesktopOpener desktop)
+    : errors_(errors), desktop_(std::move(desktop)) {}
+
+DesktopOpener HelpOpener::SetDesktop(DesktopOpener desktop) {
+    return std::exchange(desktop_, std::move(desktop));
 }
 
-// The help window now open, if any; there is one at a time.
-QPointer<TfHelp>& OpenWindow() {
-    static QPointer<TfHelp> window;
-    return window;
-}
-
-// `there`: whether the page exists (HelpPageThere); a missing one opens no window.
-void ShowHelpWindow(QWidget* from, const QString& page, bool there) {
+void HelpOpener::ShowWindow(QWidget* from, const QString& page, bool there) {
     // While a modal window is open (the six pictures, a message), every other window is blocked;
     // help then opens modal itself, over it, and gives the input back when it closes.
     QWidget* modal = QApplication::activeModalWidget();
-    QPointer<TfHelp>& shown = OpenWindow();
-    if (shown && shown->isVisible()) {
-        if (!modal || modal == shown) {
-            shown->raise();
-            shown->activateWindow();
+    if (shown_ && shown_->isVisible()) {
+        if (!modal || modal == shown_) {
+            shown_->raise();
+            shown_->activateWindow();
             return;
         }
-        shown->close(); // blocked by the modal window; a new one opens over it
+        shown_->close(); // blocked by the modal window; a new one opens over it
     }
     if (!there)
         return;
-    auto* window = new TfHelp(from ? from->window() : nullptr); // deletes itself when closed
+    // Deletes itself when closed.
+    auto* window = new TfHelp(errors_, from ? from->window() : nullptr);
     window->ShowPage(page);
     window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     window->show();
     window->raise();
     window->activateWindow();
-    shown = window;
+    shown_ = window;
 }
 
-} // namespace
+void HelpOpener::Show(QWidget* from) {
+    const QString page = QDir::current().absoluteFilePath(QString::fromUtf8(kHelpPage));
+    // Checked before the desktop is given it: a pipe in the page's place would hold up whatever
+    // application opened it.
+    const bool there = HelpPageThere(page);
+    const QUrl url = QUrl::fromLocalFile(page);
+    const bool taken = desktop_ ? desktop_(url) : OpenOnDesktop(url);
+    if (!taken)
+        ShowWindow(from, page, there);
+}
 
-DesktopOpener SetDesktopOpener(DesktopOpener opener) {
-    return std::exchange(Opener(), std::move(opener));
+void HelpOpener::InstallKey(QWidget* window) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    key->setObjectName(QStringLiteral("scHelp"));
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, window,
+                     [this, window] { Guarded(errors_, [this, window] { Show(window); }); });
 }
 
 bool DesktopShowsHtml() {
@@ -104,23 +113,4 @@ bool HelpPageThere(const QString& page) {
                                  QDir::toNativeSeparators(page).toStdString() +
                                  "“ kann nicht geöffnet werden.\n" + refused.what());
     }
-}
-
-void ShowHelp(QWidget* from) {
-    const QString page = QDir::current().absoluteFilePath(QString::fromUtf8(kHelpPage));
-    // Checked before the desktop is given it: a pipe in the page's place would hold up whatever
-    // application opened it.
-    const bool there = HelpPageThere(page);
-    const QUrl url = QUrl::fromLocalFile(page);
-    const bool taken = Opener() ? Opener()(url) : OpenOnDesktop(url);
-    if (!taken)
-        ShowHelpWindow(from, page, there);
-}
-
-void InstallHelpKey(QWidget* window) {
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
-    key->setObjectName(QStringLiteral("scHelp"));
-    key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, window,
-                     [window] { Guarded([window] { ShowHelp(window); }); });
 }
