@@ -1,22 +1,35 @@
+// The main window's start-up (FormCreate), its set-up for a quiz kind (NewQuiz) and the handlers
+// of its menu and of its two check boxes. The question button's steps are in question_cycle.cpp.
+
 #include "ui/main_window/petalix.h"
 
+#include "catalogue/names.h"
 #include "catalogue/reader.h"
-#include "ui/program/data_dir.h"
+#include "quiz/kinds.h"
+#include "ui/browser/browser_opener.h"
 #include "ui/common/errors.h"
-#include "ui/help/help_opener.h"
+#include "ui/common/pictures.h"
 #include "ui/common/text.h"
+#include "ui/help/help_opener.h"
+#include "ui/main_window/answer_controls.h"
+#include "ui/main_window/evaluation_grid.h"
+#include "ui/main_window/keyboard_play.h"
+#include "ui/main_window/main_menu.h"
+#include "ui/main_window/solution_line.h"
+#include "ui/program/data_dir.h"
+#include "ui/review/review_opener.h"
 #include "ui_petalix.h"
 
 #include <QActionGroup>
 #include <QDir>
-#include <QFontDatabase>
 #include <QFontMetrics>
-#include <QHeaderView>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QStyle>
-#include <QStyledItemDelegate>
-#include <QTableWidgetItem>
 
 #include <chrono>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -28,60 +41,13 @@ constexpr int kStartHeight = 348;
 // Character heights of the layout, in pixels.
 constexpr int kWindowPixels = 17;
 constexpr int kTitlePixels = 20;
-constexpr int kFlowerBoxPixels = 15;
-constexpr int kGridPixels = 17;
 
 // Room a line edit keeps between its frame and its text, both sides and the cursor together.
 constexpr int kLineEditPadding = 8;
 
-// Entries of the drop-down list of names, each of the same height.
-constexpr int kNameEntryHeight = 23;
-
-class NameEntryDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(kNameEntryHeight);
-        return size;
-    }
-};
-
 QFont WithPixelSize(QFont font, int pixels) {
     font.setPixelSize(pixels);
     return font;
-}
-
-// True when blanks, digits and the signs of the grid's cells are all equally wide in `font`.
-bool EvenlySpaced(const QFont& font) {
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(QLatin1Char(' '));
-    for (QChar c : QStringLiteral("0123456789%-"))
-        if (metrics.horizontalAdvance(c) != width)
-            return false;
-    return true;
-}
-
-// "Consolas" where installed, else the system's fixed-pitch font, else any installed fixed-pitch
-// family: the grid's numbers are padded with blanks to stand right-aligned, which needs blanks
-// and digits of equal width. (Font flags are not trusted; some monospaced fonts lack them.)
-QFont GridFont() {
-    QFont consolas(QStringLiteral("Consolas"));
-    consolas.setPixelSize(kGridPixels);
-    const QFont system =
-        WithPixelSize(QFontDatabase::systemFont(QFontDatabase::FixedFont), kGridPixels);
-    for (const QFont& font : {consolas, system})
-        if (EvenlySpaced(font))
-            return font;
-    for (const QString& family : QFontDatabase::families()) {
-        if (!QFontDatabase::isFixedPitch(family))
-            continue;
-        QFont font(family);
-        font.setPixelSize(kGridPixels);
-        if (EvenlySpaced(font))
-            return font;
-    }
-    return system;
 }
 
 // The system's millisecond tick count (milliseconds since boot), cut to 32 bits.
@@ -108,23 +74,55 @@ QString CatalogueMessage(const std::string& file, int line, int column, const st
     return message;
 }
 
+// The number of questions typed into the input box. Throws std::runtime_error with a German
+// message for text that is no whole number or a number beyond 32 bits. Whether the number makes a
+// quiz is the run's to say.
+int ParseQuestionCount(const QString& text, int current) {
+    bool converted = false;
+    const int count = text.toInt(&converted, 10);
+    if (!converted) {
+        static const QRegularExpression digits(QStringLiteral(R"(^\s*[+-]?[0-9]+\s*$)"));
+        if (digits.match(text).hasMatch())
+            throw std::runtime_error(
+                QStringLiteral("Die Zahl „%1“ liegt außerhalb des zulässigen Bereichs "
+                               "(1 bis 2147483647). Es bleibt bei %2 Fragen.")
+                    .arg(text)
+                    .arg(current)
+                    .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("„%1“ ist keine ganze Zahl. Bitte die Anzahl der Fragen in Ziffern "
+                           "eingeben. Es bleibt bei %2 Fragen.")
+                .arg(text)
+                .arg(current)
+                .toStdString());
+    }
+    return count;
+}
+
 } // namespace
 
 TfPetalix::TfPetalix(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
     : QMainWindow(parent), errors_(errors), help_(help), ui(std::make_unique<Ui::TfPetalix>()) {
     ui->setupUi(this);
     SetUpControls();
-    SetUpQuizMenu();
+    menu_ = std::make_unique<MainMenu>(this, *ui);
+    browser_ = std::make_unique<BrowserOpener>(this, errors_, help_);
+    review_ = std::make_unique<ReviewOpener>(
+        this, errors_, help_,
+        ReviewOpener::Requests{[this] { RepeatMissedFlowers(); },
+                               [this](int flower) { OpenBrowser(flower); }});
     ConnectHandlers();
-    SetUpSolution();
-    SetUpKeyboard();
+    solution_ =
+        std::make_unique<SolutionLine>(ui->centralwidget, ui->imEval, ui->imFlower, errors_);
+    keyboard_ = new KeyboardPlay(this, *ui, *answers_);
     help_.InstallKey(this);
     FormCreate();
 }
 
 TfPetalix::~TfPetalix() = default;
 
-// What the layout file cannot hold: pixel font sizes, the frame, the grid's columns and cells.
+// What the layout file cannot hold: pixel font sizes, the frame, the grid's columns and cells,
+// how far captions may grow.
 void TfPetalix::SetUpControls() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -140,75 +138,16 @@ void TfPetalix::SetUpControls() {
         underlined.setUnderline(true);
         heading->setFont(underlined);
     }
-    for (QCheckBox* box :
-         {ui->cbFlower1, ui->cbFlower2, ui->cbFlower3, ui->cbFlower4, ui->cbFlower5, ui->cbFlower6})
-        box->setFont(WithPixelSize(box->font(), kFlowerBoxPixels));
-
-    ui->cobNames->setItemDelegate(new NameEntryDelegate(ui->cobNames));
-
-    // The evaluation grid: column 0 holds fixed labels drawn like a header, column 1 the cells
-    // that the answer step writes.
-    ui->sgEval->setFont(GridFont());
-    // Columns of 82 and 66 pixels and four equal rows; the last column and row take up what
-    // the frame leaves over, so the cells fill the grid.
-    ui->sgEval->setColumnWidth(0, 82);
-    ui->sgEval->setColumnWidth(1, 66);
-    ui->sgEval->horizontalHeader()->setStretchLastSection(true);
-    QHeaderView* rows = ui->sgEval->verticalHeader();
-    rows->setMinimumSectionSize(1);
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize((ui->sgEval->height() - 2 * ui->sgEval->frameWidth()) /
-                                ui->sgEval->rowCount());
-    rows->setStretchLastSection(true);
-    for (int row = 0; row < ui->sgEval->rowCount(); ++row) {
-        QTableWidgetItem* label = ui->sgEval->item(row, 0);
-        label->setFlags(Qt::ItemIsEnabled);
-        label->setBackground(palette().brush(QPalette::Button));
-        label->setForeground(palette().brush(QPalette::ButtonText));
-        auto* cell = new QTableWidgetItem;
-        cell->setFlags(Qt::ItemIsEnabled);
-        ui->sgEval->setItem(row, 1, cell);
-    }
+    answers_ = std::make_unique<AnswerControls>(*ui);
+    grid_ = std::make_unique<EvaluationGrid>(ui->sgEval, palette());
 
     // Captions grow to the right within their column, up to the next control of the layout.
     constexpr int gap = 4;
     fitter_.Add(ui->stTitle, 840, CaptionFitter::Growth::Centred);
     fitter_.Add(ui->laQuestion, 620);
     fitter_.Add(ui->Label1, width() - ui->Label1->x() - gap);
-    const std::pair<QWidget*, int> columns[] = {
-        {ui->cbSeason1, 131}, {ui->cbSeason2, 256}, {ui->cbSeason3, 367}, {ui->cbSeason4, 472},
-        {ui->cbColor1, 131},  {ui->cbColor2, 256},  {ui->cbColor3, 472},  {ui->cbColor4, 131},
-        {ui->cbColor5, 256},  {ui->cbColor6, 472},  {ui->cbFlower1, 256}, {ui->cbFlower2, 472},
-        {ui->cbFlower3, 256}, {ui->cbFlower4, 472}, {ui->cbFlower5, 256}, {ui->cbFlower6, 472},
-        {ui->cbList, 472},    {ui->cbPicture, 762},
-    };
-    for (auto [control, columnEnd] : columns)
-        fitter_.Add(control, columnEnd - control->x() - gap);
+    answers_->FitCaptionsWith(fitter_);
     ui->centralwidget->installEventFilter(this);
-}
-
-// The eight kind items of the "Quiz" menu, mQuiz1 to mQuiz8, come from the kinds table and stand
-// before "Verlassen"; one handler serves them all.
-void TfPetalix::SetUpQuizMenu() {
-    quizKinds_ = new QActionGroup(this);
-    quizKinds_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    for (QuizKind kind : AllKinds()) {
-        auto* item = new QAction(Qt8(RulesOf(kind).menuCaption), this);
-        item->setObjectName(QStringLiteral("mQuiz%1").arg(KindNumber(kind)));
-        item->setData(KindNumber(kind));
-        quizKinds_->addAction(item);
-        ui->mQuiz->insertAction(ui->mQuizExit, item);
-    }
-    // For learning: the review of the last run and the flowers to look at.
-    ui->mQuiz->insertSeparator(ui->mQuizExit);
-    mQuizReview = new QAction(QStringLiteral("Auswertung des letzten Durchgangs…"), this);
-    mQuizReview->setObjectName(QStringLiteral("mQuizReview"));
-    mQuizReview->setEnabled(false);
-    ui->mQuiz->insertAction(ui->mQuizExit, mQuizReview);
-    mQuizBrowse = new QAction(QStringLiteral("Blumen ansehen…"), this);
-    mQuizBrowse->setObjectName(QStringLiteral("mQuizBrowse"));
-    ui->mQuiz->insertAction(ui->mQuizExit, mQuizBrowse);
-    ui->mQuiz->insertSeparator(ui->mQuizExit);
 }
 
 void TfPetalix::ConnectHandlers() {
@@ -216,9 +155,9 @@ void TfPetalix::ConnectHandlers() {
     connect(ui->cbList, &QCheckBox::toggled, this, &TfPetalix::cbListChange);
     connect(ui->cbPicture, &QCheckBox::toggled, this, &TfPetalix::cbPictureChange);
     connect(ui->edQuestion, &QLineEdit::textChanged, this, &TfPetalix::FitQuestionText);
-    connect(quizKinds_, &QActionGroup::triggered, this, &TfPetalix::mQuizClick);
-    connect(mQuizReview, &QAction::triggered, this, &TfPetalix::mQuizReviewClick);
-    connect(mQuizBrowse, &QAction::triggered, this, &TfPetalix::mQuizBrowseClick);
+    connect(menu_->Kinds(), &QActionGroup::triggered, this, &TfPetalix::mQuizClick);
+    connect(menu_->Review(), &QAction::triggered, this, &TfPetalix::mQuizReviewClick);
+    connect(menu_->Browse(), &QAction::triggered, this, &TfPetalix::mQuizBrowseClick);
 
     const std::pair<QAction*, void (TfPetalix::*)()> items[] = {
         {ui->mQuizExit, &TfPetalix::mQuizExitClick},
@@ -246,20 +185,9 @@ void TfPetalix::ConnectHandlers() {
 }
 
 void TfPetalix::FormCreate() {
-    cbFlowers = {ui->cbFlower1, ui->cbFlower2, ui->cbFlower3,
-                 ui->cbFlower4, ui->cbFlower5, ui->cbFlower6};
-    cbColors = {ui->cbColor1, ui->cbColor2, ui->cbColor3, ui->cbColor4, ui->cbColor5, ui->cbColor6};
-    cbSeasons = {ui->cbSeason1, ui->cbSeason2, ui->cbSeason3, ui->cbSeason4};
-
-    // All answer groups share the area left of the picture; only one is shown at a time.
-    const std::pair<QWidget*, int> tops[] = {
-        {ui->cbFlower1, 128}, {ui->cbFlower2, 128}, {ui->cbFlower3, 168}, {ui->cbFlower4, 168},
-        {ui->cbFlower5, 208}, {ui->cbFlower6, 208}, {ui->cbColor1, 128},  {ui->cbColor2, 128},
-        {ui->cbColor3, 128},  {ui->cbColor4, 168},  {ui->cbColor5, 168},  {ui->cbColor6, 168},
-        {ui->cobNames, 128},  {ui->edName, 128},    {ui->cbList, 130},
-    };
-    for (auto [control, top] : tops)
-        control->move(control->x(), top);
+    // The arrays of boxes are filled (AnswerControls). All answer groups share the area left of
+    // the picture; only one is shown at a time.
+    answers_->MoveToSharedArea();
     resize(width(), kStartHeight);
     FitCaptions();
 
@@ -267,7 +195,8 @@ void TfPetalix::FormCreate() {
     try {
         ReadFlowers(flowers);
     } catch (const CatalogueError& error) {
-        errors_.Report(CatalogueMessage(error.file(), error.line(), error.column(), error.reason()));
+        errors_.Report(
+            CatalogueMessage(error.file(), error.line(), error.column(), error.reason()));
         OfferNothingToStart();
         return;
     } catch (const std::exception& error) {
@@ -280,25 +209,19 @@ void TfPetalix::FormCreate() {
                           QDir::current().absoluteFilePath(QString::fromUtf8(kCatalogueFile)))
                           .toStdString());
     twister_.Seed(MillisecondTicks());
-    quizKinds_->actions().first()->trigger();
+    menu_->Kinds()->actions().first()->trigger();
 }
 
 // Without a catalogue nothing can be asked: the window shows why, and every way to start a quiz
 // is disabled. Help, information and leaving the program stay available.
 void TfPetalix::OfferNothingToStart() {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             ui->cbSeason1, ui->cbSeason2, ui->cbSeason3, ui->cbSeason4, ui->cbColor1,
-             ui->cbColor2,  ui->cbColor3,  ui->cbColor4,  ui->cbColor5,  ui->cbColor6,
-             ui->cbFlower1, ui->cbFlower2, ui->cbFlower3, ui->cbFlower4, ui->cbFlower5,
-             ui->cbFlower6, ui->cobNames,  ui->edName,    ui->cbList,    ui->cbPicture,
-             ui->imEval})
-        control->hide();
+    for (const AnswerControls::Control& control : answers_->All())
+        control.widget->hide();
+    ui->imEval->hide();
     ui->edQuestion->setText(QStringLiteral("Der Blumenkatalog „%1“ fehlt oder ist fehlerhaft.")
                                 .arg(QString::fromUtf8(kCatalogueFile)));
     ui->btQuestion->setEnabled(false);
-    quizKinds_->setEnabled(false);
-    mQuizBrowse->setEnabled(false);
-    ui->mOptions->setEnabled(false);
+    menu_->OfferNothingToStart();
 }
 
 void TfPetalix::cbListChange() {
@@ -330,10 +253,168 @@ void TfPetalix::FitQuestionText() {
 }
 
 bool TfPetalix::eventFilter(QObject* watched, QEvent* event) {
-    if (KeyboardFilter(watched, event))
-        return true;
     // A caption changed in the visible window: Qt asks the controls' parent to lay them out anew.
     if (watched == ui->centralwidget && event->type() == QEvent::LayoutRequest)
         FitCaptions();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TfPetalix::SelectQuiz(QuizKind kind) {
+    run_.SelectKind(kind);
+    solution_->Clear();
+    // The kind may have taken the mark off "Vereinfachte Namen" or the tick off " Bilder
+    // anzeigen".
+    ShowSettings();
+    NewQuiz(kind, run_.Settings().picType);
+}
+
+// Heading, description, the kind's answer controls and the title picture; what the window shows
+// for a kind comes from the kind's description. The title picture is shown in `picType` unless
+// the kind asks for gray; the caller's setting is never changed.
+void TfPetalix::NewQuiz(QuizKind kind, PicType picType) {
+    const KindRules& quizKind = RulesOf(kind);
+
+    ui->stTitle->setText(QStringLiteral("Petalix: ") + Qt8(quizKind.title) + QStringLiteral("."));
+
+    answers_->HideAll();
+    ui->imFlower->show();
+
+    ui->edQuestion->setText(Qt8(quizKind.description));
+    answers_->ShowFor(quizKind, ui->cbList->isChecked());
+    FitCaptions();
+
+    // A title picture that cannot be loaded is reported and the picture stays empty; the set-up
+    // goes on, so that the window is ready for the kind in any case.
+    try {
+        LoadPicture(ui->imFlower,
+                    PictureFile(kTitlePicture, PictureTypeFor(quizKind.titlePicture, picType)));
+    } catch (const std::exception& error) {
+        ui->imFlower->clear();
+        errors_.Report(ErrorText(error));
+    }
+
+    grid_->Clear();
+    ui->imEval->hide();
+    ui->imEval->setAccessibleName(QStringLiteral("Bewertung")); // no answer is marked
+    ui->mOptions->setEnabled(true);
+    ShowRunPhase();
+    // Return starts the run.
+    ui->btQuestion->setFocus(Qt::OtherFocusReason);
+}
+
+// The marks of the options menu and the ticks of the two check boxes, as the settings are.
+void TfPetalix::ShowSettings() {
+    const RunSettings& settings = run_.Settings();
+    menu_->ShowSettings(settings, run_.Rules());
+    ui->cbList->setChecked(settings.nameList);
+    ui->cbPicture->setChecked(settings.pictures);
+}
+
+void TfPetalix::mQuizClick(QAction* item) {
+    Guarded(errors_, [this, item] { SelectQuiz(KindFromNumber(item->data().toInt())); });
+}
+
+void TfPetalix::mQuizReviewClick() {
+    Guarded(errors_, [this] { OpenReview(); });
+}
+
+void TfPetalix::mQuizBrowseClick() {
+    Guarded(errors_, [this] { OpenBrowser(-1); });
+}
+
+void TfPetalix::OpenReview() {
+    if (const std::optional<FinishedRun>& last = run_.LastFinished())
+        review_->Open(*last, run_.State().aFlowers);
+}
+
+// At catalogue flower `flower` (-1: wherever the browser is).
+void TfPetalix::OpenBrowser(int flower) {
+    browser_->Open(run_.State().aFlowers, run_.Settings().list, flower);
+}
+
+void TfPetalix::mQuizExitClick() {
+    Guarded(errors_, [this] { close(); });
+}
+
+void TfPetalix::mOptionsQuestionsClick() {
+    Guarded(errors_, [this] {
+        const int current = run_.Settings().questionsWanted;
+        bool accepted = false;
+        const QString text = QInputDialog::getText(
+            this, QStringLiteral("Petalix"), QStringLiteral("Anzahl der Fragen"), QLineEdit::Normal,
+            QString::number(current), &accepted);
+        if (!accepted || text.isEmpty())
+            return;
+        if (const auto refusal = run_.SetQuestionsWanted(ParseQuestionCount(text, current)))
+            throw std::runtime_error(*refusal);
+    });
+}
+
+void TfPetalix::mOptionsFlowers20Click() {
+    Guarded(errors_, [this] {
+        run_.SetFlowerList(FlowerList::Twenty);
+        ShowSettings();
+    });
+}
+void TfPetalix::mOptionsFlowers50Click() {
+    Guarded(errors_, [this] {
+        run_.SetFlowerList(FlowerList::Fifty);
+        ShowSettings();
+    });
+}
+void TfPetalix::mOptionsFlowersAllClick() {
+    Guarded(errors_, [this] {
+        run_.SetFlowerList(FlowerList::All);
+        ShowSettings();
+    });
+}
+
+void TfPetalix::mOptionsNamesShortClick() {
+    Guarded(errors_, [this] {
+        run_.SetShortNames(!run_.Settings().shortNames);
+        ShowSettings();
+    });
+}
+
+void TfPetalix::mOptionsNamesSimpleClick() {
+    Guarded(errors_, [this] {
+        run_.SetSimpleNames(!run_.Settings().simpleNames);
+        ShowSettings();
+    });
+}
+
+void TfPetalix::mOptionsGrayClick() {
+    Guarded(errors_, [this] {
+        // The picture now shown is not reloaded.
+        run_.SetPictureType(run_.Settings().picType == PicType::Gray ? PicType::Color
+                                                                     : PicType::Gray);
+        ShowSettings();
+    });
+}
+
+void TfPetalix::mOptionsSolutionClick() {
+    Guarded(errors_,
+            [this] { ui->mOptionsSolution->setChecked(!ui->mOptionsSolution->isChecked()); });
+}
+
+void TfPetalix::mHelpHelpClick() {
+    Guarded(errors_, [this] {
+        // The desktop's application shows the page; where the desktop has none, the program's
+        // help window. A page that cannot be shown is not reported.
+        help_.Show(this);
+    });
+}
+
+void TfPetalix::mHelpAboutClick() {
+    Guarded(errors_, [this] {
+        const QStringList lines = {
+            QStringLiteral("Quiz über die bekanntesten europäischen Blumen:"),
+            QStringLiteral(
+                "Blumen erkennen, Blütenfarbe, Blütezeit, deutsche und wissenschaftliche Namen."),
+            QString(),
+            QStringLiteral("Version ") + QStringLiteral(PETALIX_VERSION),
+        };
+        QMessageBox::information(this, QStringLiteral("Über \"Petalix\""),
+                                 lines.join(QStringLiteral("\r\n")));
+    });
 }

@@ -3,25 +3,26 @@
 #include "quiz/random.h"
 #include "quiz/run.h"
 #include "ui/common/fitting.h"
+#include "ui/main_window/forwarding_random.h"
 
 #include <QMainWindow>
-#include <QPixmap>
-#include <QPointer>
 
-#include <array>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class AnswerControls;
+class BrowserOpener;
 class ErrorReporter;
+class EvaluationGrid;
 class HelpOpener;
+class KeyboardPlay;
+class MainMenu;
 class QAction;
-class QActionGroup;
-class QCheckBox;
-class QLabel;
-class TfBrowser;
+class ReviewOpener;
+class SolutionLine;
 class TfFlowers;
 namespace Ui {
 class TfPetalix;
@@ -34,6 +35,12 @@ class TfPetalix;
 // cbColor1..6, imFlower, cobNames, edName, cbList, cbPicture, sgEval, Label1, imEval,
 // cbFlower1..6, the menu bar mMenu with mQuiz, mOptions, mOptionsFlowers, mHelp and their items;
 // the kind items mQuiz1..mQuiz8 are made from the kinds table).
+//
+// The window is defined in two files: petalix.cpp builds it (FormCreate), sets it up for a kind
+// (NewQuiz) and holds the menu's handlers; question_cycle.cpp holds the question button's steps,
+// from the start of a run to its closing message. The window owns the parts it wires: the answer
+// controls, the evaluation grid, the menu's own items, the solution line, the keyboard play and
+// the openers of the review and the browser.
 class TfPetalix : public QMainWindow {
     Q_OBJECT
 
@@ -78,34 +85,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Forwards the draws to the source in use.
-    class ForwardingRandom : public RandomSource {
-    public:
-        explicit ForwardingRandom(RandomSource* source) : source_(source) {}
-        void Use(RandomSource* source) { source_ = source; }
-        int Random(int n) override { return source_->Random(n); }
-
-    private:
-        RandomSource* source_;
-    };
-
     // Start-up (petalix.cpp).
     void SetUpControls();
-    void SetUpQuizMenu();
     void ConnectHandlers();
     void FormCreate();
     void OfferNothingToStart();
     void FitQuestionText();
     void FitCaptions() { fitter_.Fit(); }
 
-    // Setting the window up for a quiz kind (newquiz.cpp).
+    // Setting the window up for a quiz kind (petalix.cpp).
     void SelectQuiz(QuizKind kind);
     void NewQuiz(QuizKind kind, PicType picType);
-    void ShowNameAnswer();
-    void ShowFlowerBoxes();
 
-    // Options (menu_commands.cpp): the menu's marks and the two check boxes show the settings.
+    // Options (petalix.cpp): the menu's marks and the two check boxes show the settings.
     void ShowSettings();
+
+    // The windows for learning (petalix.cpp).
+    void OpenReview();
+    void OpenBrowser(int flower);
 
     // The question cycle (question_cycle.cpp): the button's step follows the run's phase.
     bool StartOfRun(bool repeatMissed = false);
@@ -117,48 +114,27 @@ private:
     bool PickSixFlowers(const Question& question);
     void AskInSixPictureWindow();
     void ShowRunPhase();
+    void RepeatMissedFlowers();
 
-    // The answer step (answer_step.cpp).
+    // The answer step (question_cycle.cpp).
     void AnswerStep(const Answer& answer);
     Answer AnswerInMainWindow() const;
     void ShowMark(bool right);
-    void ShowScore(const Score& score);
     void FinishRun();
-
-    // Learning from answers (solution.cpp): the right answer after a wrong one, and the review of
-    // a run in the closing message.
-    void SetUpSolution();
-    void ShowRightAnswer(const Verdict& verdict);
-    void ClearSolution();
-    void ShowClosingMessage();
-
-    // The review of the last finished run and the repeat of its missed flowers (review.cpp).
-    void OpenReview();
-    void RepeatMissedFlowers();
-    void OpenBrowser(int flower);
-
-    // Playing by keyboard (keyboard.cpp).
-    void SetUpKeyboard();
-    bool KeyboardFilter(QObject* watched, QEvent* event);
-    void FitNameListPopup();
 
     ErrorReporter& errors_;
     HelpOpener& help_;
     std::unique_ptr<Ui::TfPetalix> ui;
     TfFlowers* flowers_ = nullptr;
 
-    // The eight kind items of the "Quiz" menu, mQuiz1 to mQuiz8, and the items of the review and
-    // the browser.
-    QActionGroup* quizKinds_ = nullptr;
-    QAction* mQuizReview = nullptr;
-    QAction* mQuizBrowse = nullptr;
-    QPointer<TfBrowser> browser_; // the flower browser, while it is open
-
-    // Check boxes of the answer groups, in control order: place i of cbColors is colour index i,
-    // place i of cbSeasons season index i. They refer to controls of this window.
-    std::array<QCheckBox*, 6> cbFlowers{};
-    std::array<QCheckBox*, 6> cbColors{};
-    std::array<QCheckBox*, 4> cbSeasons{};
+    // The parts of the window, made once its controls exist.
+    std::unique_ptr<MainMenu> menu_;
+    std::unique_ptr<AnswerControls> answers_;
+    std::unique_ptr<EvaluationGrid> grid_;
+    std::unique_ptr<SolutionLine> solution_;
+    KeyboardPlay* keyboard_ = nullptr; // owned by the window as its child
+    std::unique_ptr<BrowserOpener> browser_;
+    std::unique_ptr<ReviewOpener> review_;
 
     Answer sixWindowAnswer_; // the ticks handed in by the six-picture window
 
@@ -166,10 +142,4 @@ private:
     ForwardingRandom random_{&twister_};
     QuizRun run_{random_};
     CaptionFitter fitter_;
-
-    // The solution line below the answer controls, and what showing a solution changed.
-    QLabel* laSolution = nullptr;
-    std::vector<QCheckBox*> markedBoxes_; // captions drawn in the colour of right answers
-    bool pictureReplaced_ = false; // imFlower shows the asked flower instead of savedPicture_
-    QPixmap savedPicture_;
 };

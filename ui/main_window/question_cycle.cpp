@@ -1,17 +1,31 @@
 // The question cycle of the main window. The button's step follows the run's phase: before a run
 // it starts one and puts the first question, between questions it puts the next one, while a
-// question is open it hands the answer in. The caption shows the phase.
+// question is open it hands the answer in; the run judges it and the window shows the mark, the
+// evaluation grid and, after the last question, the closing message. The caption shows the phase.
 
 #include "ui/common/errors.h"
-#include "ui/six_pictures/flowers.h"
-#include "ui/main_window/petalix.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
+#include "ui/main_window/answer_controls.h"
+#include "ui/main_window/closing_message.h"
+#include "ui/main_window/evaluation_grid.h"
+#include "ui/main_window/main_menu.h"
+#include "ui/main_window/petalix.h"
+#include "ui/main_window/solution_line.h"
+#include "ui/six_pictures/flowers.h"
 #include "ui_petalix.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 #include <optional>
+
+namespace {
+
+constexpr const char* kRightIcon = "correct.png";
+constexpr const char* kWrongIcon = "false.png";
+
+} // namespace
 
 void TfPetalix::btQuestionClick() {
     Guarded(errors_, [this] {
@@ -50,7 +64,7 @@ void TfPetalix::ShowRunPhase() {
 }
 
 // Returns false, with a message and nothing changed, when the kind cannot be played in the list.
-// A repeat asks only about the flowers the last finished run got wrong.
+// A repeat asks only about what the last finished run got wrong.
 bool TfPetalix::StartOfRun(bool repeatMissed) {
     if (const auto refusal = repeatMissed ? run_.StartRepeat() : run_.Start()) {
         QMessageBox::information(this, QStringLiteral("Petalix"), Qt8(*refusal));
@@ -63,9 +77,20 @@ bool TfPetalix::StartOfRun(bool repeatMissed) {
     return true;
 }
 
+// "Falsche wiederholen": a run of the last finished run's kind, with its options, over what it got
+// wrong. The window is set up for the kind as when it is chosen, then the run starts at once.
+void TfPetalix::RepeatMissedFlowers() {
+    run_.SelectLastRun();
+    solution_->Clear();
+    ShowSettings();
+    NewQuiz(run_.State().iQuiz, run_.Settings().picType);
+    if (StartOfRun(true))
+        AskNextQuestion();
+}
+
 void TfPetalix::AskNextQuestion() {
     const Question question = run_.NextQuestion();
-    ClearSolution();
+    solution_->Clear();
     ui->laQuestion->setText(Qt8(run_.Counter()));
     const bool shown = ShowQuestion(question);
     // Failed pictures may have shortened the run: the counter shows its true numbers.
@@ -134,11 +159,11 @@ bool TfPetalix::ShowQuestion(const Question& question) {
         ui->edName->clear();
         break;
     case AnswerWay::Colors:
-        for (QCheckBox* box : cbColors)
+        for (QCheckBox* box : answers_->cbColors)
             box->setChecked(false);
         break;
     case AnswerWay::Seasons:
-        for (QCheckBox* box : cbSeasons)
+        for (QCheckBox* box : answers_->cbSeasons)
             box->setChecked(false);
         break;
     case AnswerWay::FlowerBoxes:
@@ -164,7 +189,7 @@ void TfPetalix::FillNameList(const std::vector<std::string>& names) {
     ui->cobNames->addItems(entries);
     // Adding entries selects the first one; the player must choose for himself.
     ui->cobNames->setCurrentIndex(-1);
-    FitNameListPopup();
+    answers_->FitNameListPopup();
 }
 
 // The six places of a question: pictures in the six-picture window (when it is used), captions,
@@ -188,9 +213,9 @@ bool TfPetalix::PickSixFlowers(const Question& question) {
         }
         const QString caption = Qt8(choice.caption);
         if (!pictures)
-            cbFlowers[p]->setText(caption);
+            answers_->cbFlowers[p]->setText(caption);
         flowers_->SetCaption(place, caption);
-        cbFlowers[p]->setChecked(false);
+        answers_->cbFlowers[p]->setChecked(false);
         flowers_->SetTicked(place, false);
     }
     return true;
@@ -207,8 +232,50 @@ void TfPetalix::AskInSixPictureWindow() {
     if (run_.Rules().MainWindowFlowerBoxes()) {
         for (int place = 0; place < 6; ++place) {
             const auto p = static_cast<size_t>(place);
-            cbFlowers[p]->setText(flowers_->Caption(place));
-            cbFlowers[p]->setChecked(sixWindowAnswer_.ticks[p]);
+            answers_->cbFlowers[p]->setText(flowers_->Caption(place));
+            answers_->cbFlowers[p]->setChecked(sixWindowAnswer_.ticks[p]);
         }
     }
+}
+
+// The answer as the windows hold it, for the way the open question is answered.
+Answer TfPetalix::AnswerInMainWindow() const {
+    const AnswerWay way = run_.CurrentAnswerWay();
+    if (way != AnswerWay::SixPictures)
+        return answers_->Read(way);
+    Answer answer;
+    answer.ticks = flowers_->Ticks();
+    return answer;
+}
+
+void TfPetalix::AnswerStep(const Answer& answer) {
+    const Verdict verdict = run_.Judge(answer);
+    ShowMark(verdict.right);
+    solution_->Show(verdict, ui->mOptionsSolution->isChecked(),
+                    answers_->RightAnswerBoxes(run_.Rules()));
+    grid_->Show(verdict.score);
+    ShowRunPhase();
+    if (verdict.runOver)
+        FinishRun();
+}
+
+// The mark of the last answer. An icon that cannot be loaded is reported, and the step goes on
+// without it, so that the answer is counted once and the run goes on.
+void TfPetalix::ShowMark(bool right) {
+    try {
+        LoadPicture(ui->imEval, right ? kRightIcon : kWrongIcon);
+    } catch (const std::exception& error) {
+        ui->imEval->clear();
+        errors_.Report(ErrorText(error));
+    }
+    ui->imEval->setAccessibleName(right ? QStringLiteral("Richtig") : QStringLiteral("Falsch"));
+    ui->imEval->show();
+}
+
+// The closing message; the review it asks for opens once the message has closed.
+void TfPetalix::FinishRun() {
+    menu_->Review()->setEnabled(run_.LastFinished().has_value());
+    if (ShowClosingMessage(this, run_))
+        QTimer::singleShot(0, this, [this] { Guarded(errors_, [this] { OpenReview(); }); });
+    ui->btQuestion->setEnabled(false);
 }
