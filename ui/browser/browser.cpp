@@ -316,7 +316,8 @@ void TfBrowser::Connect() {
                 [this] { Guarded(errors_, [&] { Refill(CurrentFlower()); }); });
     connect(lbFlowers, &QListWidget::currentRowChanged, this,
             [this] { Guarded(errors_, [&] { ShowDetails(); }); });
-    connect(cbGray, &QCheckBox::toggled, this, [this] { Guarded(errors_, [&] { ShowPicture(); }); });
+    connect(cbGray, &QCheckBox::toggled, this,
+            [this] { Guarded(errors_, [&] { ShowPicture(); }); });
     connect(btClose, &QPushButton::clicked, this, [this] { Guarded(errors_, [&] { reject(); }); });
 }
 

@@ -109,8 +109,7 @@ bool HelpPageThere(const QString& page) {
     } catch (const FileRefused& refused) {
         if (refused.missing())
             return false;
-        throw std::runtime_error("Die Hilfeseite „" +
-                                 QDir::toNativeSeparators(page).toStdString() +
+        throw std::runtime_error("Die Hilfeseite „" + QDir::toNativeSeparators(page).toStdString() +
                                  "“ kann nicht geöffnet werden.\n" + refused.what());
     }
 }

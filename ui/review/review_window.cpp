@@ -2,9 +2,9 @@
 
 #include "catalogue/names.h"
 #include "ui/common/errors.h"
-#include "ui/help/help_opener.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
+#include "ui/help/help_opener.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,9 +1,10 @@
 #include "ui/six_pictures/flowers.h"
 
 #include "ui/common/errors.h"
-#include "ui/help/help_opener.h"
 #include "ui/common/pictures.h"
 #include "ui/common/placement.h"
+#include "ui/help/help_opener.h"
+#include "ui/six_pictures/picture_keys.h"
 
 #include "ui_flowers.h"
 #include <QKeyEvent>
@@ -51,7 +52,8 @@ TfFlowers::TfFlowers(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
     ui->btAnswer->setDefault(false);
     connect(ui->btAnswer, &QPushButton::clicked, this, &TfFlowers::btAnswerClick);
     FormCreate();
-    SetUpKeys();
+    // Owned by the window: the keys 1 to 6 and clicks on the pictures tick the boxes.
+    new PictureKeys(this, imFlowers, cbFlowers);
     help.InstallKey(this);
 
     for (QCheckBox* box : cbFlowers) {

@@ -60,7 +60,6 @@ protected:
 
 private:
     void FormCreate();
-    void SetUpKeys(); // flowers_keys.cpp
     // Shows the window again when it is open but minimised.
     void ShowAgain();
 
