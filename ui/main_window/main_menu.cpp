@@ -6,6 +6,29 @@
 #include "ui_petalix.h"
 
 #include <QActionGroup>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+
+namespace {
+
+// The desktop's style, except that the items of an exclusive group carry check marks like the
+// other options, not the round marks of radio buttons.
+class CheckMarkStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuItem && item && item->checkType == QStyleOptionMenuItem::Exclusive) {
+            QStyleOptionMenuItem marked = *item;
+            marked.checkType = QStyleOptionMenuItem::NonExclusive;
+            QProxyStyle::drawControl(element, &marked, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+} // namespace
 
 MainMenu::MainMenu(QMainWindow* window, const Ui::TfPetalix& ui) : ui_(ui) {
     // The kind items stand before "Verlassen"; one handler serves them all.
@@ -28,6 +51,17 @@ MainMenu::MainMenu(QMainWindow* window, const Ui::TfPetalix& ui) : ui_(ui) {
     mQuizBrowse->setObjectName(QStringLiteral("mQuizBrowse"));
     ui.mQuiz->insertAction(ui.mQuizExit, mQuizBrowse);
     ui.mQuiz->insertSeparator(ui.mQuizExit);
+
+    // Qt marks the clicked item and unmarks the others before it reports the click; the handlers
+    // then set all three marks from the setting.
+    flowerLists_ = new QActionGroup(window);
+    flowerLists_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction* item : {ui.mOptionsFlowers20, ui.mOptionsFlowers50, ui.mOptionsFlowersAll})
+        flowerLists_->addAction(item);
+    // The style lives as long as the menu, which holds it in a guarded pointer.
+    auto* style = new CheckMarkStyle;
+    style->setParent(ui.mOptionsFlowers);
+    ui.mOptionsFlowers->setStyle(style);
 }
 
 void MainMenu::ShowSettings(const RunSettings& settings, const KindRules& kind) const {

@@ -11,14 +11,17 @@ class TfPetalix;
 
 // What the menu bar holds beyond its layout: the eight kind items of "Quiz", mQuiz1 to mQuiz8,
 // made from the kinds table in one group; the two items for learning, "Auswertung des letzten
-// Durchgangs…" (mQuizReview) and "Blumen ansehen…" (mQuizBrowse). It shows the settings as the
-// items' marks. The window connects the items to its handlers; the items belong to the window.
+// Durchgangs…" (mQuizReview) and "Blumen ansehen…" (mQuizBrowse); and the three flower-list
+// items in one exclusive group. It shows the settings as the items' marks. The window connects
+// the items to its handlers; the items belong to the window.
 class MainMenu {
 public:
     MainMenu(QMainWindow* window, const Ui::TfPetalix& ui);
 
     // mQuiz1 to mQuiz8, each with its kind's number as data.
     QActionGroup* Kinds() const { return kinds_; }
+    // "20 Blumen", "50 Blumen", "Alle Blumen (90)": marking one unmarks the others.
+    QActionGroup* FlowerLists() const { return flowerLists_; }
     QAction* Review() const { return mQuizReview; }
     QAction* Browse() const { return mQuizBrowse; }
 
@@ -32,6 +35,7 @@ public:
 private:
     const Ui::TfPetalix& ui_;
     QActionGroup* kinds_ = nullptr;
+    QActionGroup* flowerLists_ = nullptr;
     QAction* mQuizReview = nullptr;
     QAction* mQuizBrowse = nullptr;
 };

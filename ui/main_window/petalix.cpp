@@ -159,12 +159,19 @@ void TfPetalix::ConnectHandlers() {
     connect(menu_->Review(), &QAction::triggered, this, &TfPetalix::mQuizReviewClick);
     connect(menu_->Browse(), &QAction::triggered, this, &TfPetalix::mQuizBrowseClick);
 
-    const std::pair<QAction*, void (TfPetalix::*)()> items[] = {
-        {ui->mQuizExit, &TfPetalix::mQuizExitClick},
-        {ui->mOptionsQuestions, &TfPetalix::mOptionsQuestionsClick},
+    // The flower lists' group has marked the clicked item; their handlers set the final marks.
+    using Handler = void (TfPetalix::*)();
+    const std::pair<QAction*, Handler> lists[] = {
         {ui->mOptionsFlowers20, &TfPetalix::mOptionsFlowers20Click},
         {ui->mOptionsFlowers50, &TfPetalix::mOptionsFlowers50Click},
         {ui->mOptionsFlowersAll, &TfPetalix::mOptionsFlowersAllClick},
+    };
+    for (auto [item, handler] : lists)
+        connect(item, &QAction::triggered, this, handler);
+
+    const std::pair<QAction*, Handler> items[] = {
+        {ui->mQuizExit, &TfPetalix::mQuizExitClick},
+        {ui->mOptionsQuestions, &TfPetalix::mOptionsQuestionsClick},
         {ui->mOptionsNamesShort, &TfPetalix::mOptionsNamesShortClick},
         {ui->mOptionsNamesSimple, &TfPetalix::mOptionsNamesSimpleClick},
         {ui->mOptionsGray, &TfPetalix::mOptionsGrayClick},
@@ -351,22 +358,20 @@ void TfPetalix::mOptionsQuestionsClick() {
 }
 
 void TfPetalix::mOptionsFlowers20Click() {
-    Guarded(errors_, [this] {
-        run_.SetFlowerList(FlowerList::Twenty);
-        ShowSettings();
-    });
+    ChooseFlowerList(FlowerList::Twenty);
 }
 void TfPetalix::mOptionsFlowers50Click() {
-    Guarded(errors_, [this] {
-        run_.SetFlowerList(FlowerList::Fifty);
-        ShowSettings();
-    });
+    ChooseFlowerList(FlowerList::Fifty);
 }
 void TfPetalix::mOptionsFlowersAllClick() {
-    Guarded(errors_, [this] {
-        run_.SetFlowerList(FlowerList::All);
-        ShowSettings();
-    });
+    ChooseFlowerList(FlowerList::All);
+}
+
+// The marks of "20 Blumen", "50 Blumen" and "Alle Blumen (90)", set in that order, follow the
+// setting, also where the run refuses the change.
+void TfPetalix::ChooseFlowerList(FlowerList list) {
+    Guarded(errors_, [this, list] { run_.SetFlowerList(list); });
+    Guarded(errors_, [this] { ShowSettings(); });
 }
 
 void TfPetalix::mOptionsNamesShortClick() {

@@ -99,6 +99,7 @@ private:
 
     // Options (petalix.cpp): the menu's marks and the two check boxes show the settings.
     void ShowSettings();
+    void ChooseFlowerList(FlowerList list);
 
     // The windows for learning (petalix.cpp).
     void OpenReview();
