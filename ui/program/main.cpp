@@ -1,4 +1,5 @@
 #include "ui/common/error_dialog.h"
+#include "ui/program/command_line.h"
 #include "ui/program/data_dir.h"
 #include "ui/program/program.h"
 #include "ui/program/start_check.h"
