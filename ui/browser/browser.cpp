@@ -2,13 +2,13 @@
 
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
-#include "catalogue/search.h"
+#include "ui/browser/flower_facts.h"
+#include "ui/browser/flower_list_model.h"
 #include "ui/common/errors.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
 
 #include <QCheckBox>
-#include <QCollator>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -16,8 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QLocale>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -26,7 +25,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 #include <exception>
 
 namespace {
@@ -34,76 +32,6 @@ namespace {
 // The picture frame takes the pictures at their own size.
 constexpr int kPictureWidth = 200;
 constexpr int kPictureHeight = 150;
-
-const QString kNone = QStringLiteral("–");
-const QString kNotGiven = QStringLiteral("keine Angabe");
-
-// A caption of the quiz's check boxes without its leading blank: "Weiß", "Frühling".
-QString Word(std::string_view caption) {
-    return Qt8(caption).trimmed();
-}
-
-QString NameText(const std::string& name) {
-    const QString text = Qt8(name).trimmed();
-    return text.isEmpty() ? kNone : text;
-}
-
-QString ColorsText(const TFlower& flower) {
-    if (!flower.ColorsKnown)
-        return kNotGiven;
-    QStringList words;
-    for (int c = 0; c < kColorCount; ++c)
-        if (flower.Colors[size_t(c)])
-            words << Word(kColorCaptions[size_t(c)]);
-    return words.isEmpty() ? kNone : words.join(QStringLiteral(", "));
-}
-
-QString SeasonsText(const TFlower& flower) {
-    if (!flower.SeasonKnown)
-        return kNotGiven;
-    QStringList words;
-    for (int s = 0; s < kSeasonCount; ++s)
-        if (flower.Seasons[size_t(s)])
-            words << Word(kSeasonCaptions[size_t(s)]);
-    return words.isEmpty() ? kNone : words.join(QStringLiteral(", "));
-}
-
-QString MonthName(int month) {
-    static const std::array<const char*, 12> kMonths = {
-        "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-        "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-    if (month >= 1 && month <= 12)
-        return QString::fromUtf8(kMonths[size_t(month - 1)]);
-    return QStringLiteral("Monat %1").arg(month); // the file may hold any number
-}
-
-// "März bis Mai", "Juni", "Dezember und Januar bis März".
-QString MonthsText(const TFlower& flower) {
-    if (!flower.SeasonKnown || flower.Periods.empty())
-        return kNotGiven;
-    QStringList periods;
-    for (const auto& [start, end] : flower.Periods)
-        periods << (start == end ? MonthName(start)
-                                 : MonthName(start) + QStringLiteral(" bis ") + MonthName(end));
-    return periods.join(QStringLiteral(" und "));
-}
-
-QString AltNamesText(const TFlower& flower) {
-    QStringList names;
-    for (const std::string& name : flower.AltNames)
-        if (const QString text = Qt8(name).trimmed(); !text.isEmpty())
-            names << text;
-    return names.isEmpty() ? kNone : names.join(QStringLiteral(", "));
-}
-
-QString CountText(int shown, int total) {
-    if (shown == 0)
-        return QStringLiteral("Keine Blume gefunden.");
-    const QString flowers = total == 1 ? QStringLiteral("Blume") : QStringLiteral("Blumen");
-    if (shown == total)
-        return QStringLiteral("%1 %2").arg(total).arg(flowers);
-    return QStringLiteral("%1 von %2 %3").arg(shown).arg(total).arg(flowers);
-}
 
 QLabel* Caption(const QString& text, const char* objectName, QWidget* buddy = nullptr) {
     auto* label = new QLabel(text);
@@ -136,17 +64,7 @@ TfBrowser::TfBrowser(const TFlowers& flowers, FlowerList list, ErrorReporter& er
     setWindowTitle(QStringLiteral("Blumen ansehen"));
     setModal(false);
 
-    QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
-    std::vector<QString> names;
-    names.reserve(flowers_.size());
-    for (const TFlower& flower : flowers_) {
-        names.push_back(Qt8(flower.Name).trimmed());
-        sorted_.push_back(int(sorted_.size()));
-    }
-    std::stable_sort(sorted_.begin(), sorted_.end(), [&](int a, int b) {
-        return collator.compare(names[size_t(a)], names[size_t(b)]) < 0;
-    });
-
+    model_ = new FlowerListModel(flowers_, this);
     BuildControls();
     Connect();
     Refill(-1);
@@ -186,15 +104,16 @@ void TfBrowser::BuildControls() {
     for (std::string_view caption : kSeasonCaptions)
         cobSeason->addItem(Word(caption));
 
-    lbFlowers = new QListWidget;
+    lbFlowers = new QListView;
     lbFlowers->setObjectName(QStringLiteral("lbFlowers"));
     lbFlowers->setAccessibleName(QStringLiteral("Blumen"));
+    lbFlowers->setModel(model_);
     lbFlowers->setSelectionMode(QAbstractItemView::SingleSelection);
     lbFlowers->setUniformItemSizes(true);
     // Wide enough for the longest name of the catalogue.
     int widest = fontMetrics().horizontalAdvance(QStringLiteral("Alle Jahreszeiten"));
-    for (const TFlower& flower : flowers_)
-        widest = std::max(widest, fontMetrics().horizontalAdvance(Qt8(flower.Name).trimmed()));
+    for (size_t index = 0; index < flowers_.size(); ++index)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(model_->Name(int(index))));
     lbFlowers->setMinimumWidth(widest + lbFlowers->verticalScrollBar()->sizeHint().width() +
                                2 * lbFlowers->frameWidth() + 16);
 
@@ -314,8 +233,10 @@ void TfBrowser::Connect() {
     for (QComboBox* filter : {cobColor, cobSeason})
         connect(filter, &QComboBox::currentIndexChanged, this,
                 [this] { Guarded(errors_, [&] { Refill(CurrentFlower()); }); });
-    connect(lbFlowers, &QListWidget::currentRowChanged, this,
-            [this] { Guarded(errors_, [&] { ShowDetails(); }); });
+    connect(lbFlowers->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!refilling_)
+            Guarded(errors_, [&] { ShowDetails(); });
+    });
     connect(cbGray, &QCheckBox::toggled, this,
             [this] { Guarded(errors_, [&] { ShowPicture(); }); });
     connect(btClose, &QPushButton::clicked, this, [this] { Guarded(errors_, [&] { reject(); }); });
@@ -335,15 +256,15 @@ void TfBrowser::ShowFlower(int index) {
         const QSignalBlocker blocker(cobList);
         cobList->setCurrentIndex(holder);
     }
-    if (!SearchFinds(flower)) {
+    if (!Filter().SearchFinds(flower)) {
         const QSignalBlocker blocker(edSearch);
         edSearch->clear();
     }
-    if (!ColorFilterPasses(flower)) {
+    if (!Filter().ColorPasses(flower)) {
         const QSignalBlocker blocker(cobColor);
         cobColor->setCurrentIndex(0);
     }
-    if (!SeasonFilterPasses(flower)) {
+    if (!Filter().SeasonPasses(flower)) {
         const QSignalBlocker blocker(cobSeason);
         cobSeason->setCurrentIndex(0);
     }
@@ -351,57 +272,35 @@ void TfBrowser::ShowFlower(int index) {
 }
 
 QList<int> TfBrowser::ShownFlowers() const {
-    QList<int> shown;
-    for (int row = 0; row < lbFlowers->count(); ++row)
-        shown << lbFlowers->item(row)->data(Qt::UserRole).toInt();
-    return shown;
+    return QList<int>(model_->Shown().begin(), model_->Shown().end());
 }
 
 int TfBrowser::CurrentFlower() const {
-    const QListWidgetItem* item = lbFlowers->currentItem();
-    return item ? item->data(Qt::UserRole).toInt() : -1;
+    const QModelIndex current = lbFlowers->currentIndex();
+    return current.isValid() ? current.data(FlowerListModel::kFlowerRole).toInt() : -1;
 }
 
-bool TfBrowser::SearchFinds(const TFlower& flower) const {
-    return FlowerMatches(flower, edSearch->text().toStdString());
-}
-
-bool TfBrowser::ColorFilterPasses(const TFlower& flower) const {
-    const int color = cobColor->currentIndex() - 1; // 0 is "Alle Farben"
-    return color < 0 || (flower.ColorsKnown && flower.Colors[size_t(color)]);
-}
-
-bool TfBrowser::SeasonFilterPasses(const TFlower& flower) const {
-    const int season = cobSeason->currentIndex() - 1; // 0 is "Alle Jahreszeiten"
-    return season < 0 || (flower.SeasonKnown && flower.Seasons[size_t(season)]);
+FlowerFilter TfBrowser::Filter() const {
+    FlowerFilter filter;
+    filter.list = list_;
+    filter.search = edSearch->text().toStdString();
+    filter.color = cobColor->currentIndex() - 1;   // 0 is "Alle Farben"
+    filter.season = cobSeason->currentIndex() - 1; // 0 is "Alle Jahreszeiten"
+    return filter;
 }
 
 void TfBrowser::Refill(int wanted) {
-    int total = 0;
-    int row = -1;
-    {
-        const QSignalBlocker blocker(lbFlowers);
-        lbFlowers->clear();
-        const size_t list = size_t(ListIndex(list_));
-        for (int index : sorted_) {
-            const TFlower& flower = flowers_[size_t(index)];
-            if (!flower.InList[list])
-                continue;
-            ++total;
-            if (!ColorFilterPasses(flower) || !SeasonFilterPasses(flower) || !SearchFinds(flower))
-                continue;
-            auto* item = new QListWidgetItem(Qt8(flower.Name).trimmed(), lbFlowers);
-            item->setData(Qt::UserRole, index);
-            if (index == wanted)
-                row = lbFlowers->count() - 1;
-        }
-        if (row < 0 && lbFlowers->count() > 0)
-            row = 0;
-        lbFlowers->setCurrentRow(row);
-    }
+    // The flower selected in the new rows is shown once, below.
+    refilling_ = true;
+    model_->Filter(Filter());
+    int row = model_->RowOf(wanted);
+    if (row < 0 && model_->rowCount() > 0)
+        row = 0;
+    lbFlowers->setCurrentIndex(row >= 0 ? model_->index(row) : QModelIndex());
+    refilling_ = false;
     if (row >= 0)
-        lbFlowers->scrollToItem(lbFlowers->item(row));
-    laCount->setText(CountText(lbFlowers->count(), total));
+        lbFlowers->scrollTo(model_->index(row));
+    laCount->setText(CountText(model_->rowCount(), model_->ListTotal()));
     laCount->setAccessibleName(laCount->text());
     ShowDetails();
 }
@@ -410,7 +309,7 @@ void TfBrowser::ShowDetails() {
     const int index = CurrentFlower();
     const TFlower* flower = index >= 0 ? &flowers_[size_t(index)] : nullptr;
     const auto text = [flower](QString (*of)(const TFlower&)) {
-        return flower ? of(*flower) : kNone;
+        return flower ? of(*flower) : NoneText();
     };
     if (flower) {
         laName->setText(Qt8(flower->Name).trimmed());
@@ -424,7 +323,8 @@ void TfBrowser::ShowDetails() {
     SetValue(laSimple, QStringLiteral("Vereinfachter Name"),
              text([](const TFlower& f) { return NameText(FlowerName(f, NameForm::Simple)); }));
     const bool sci = flower && flower->HasSciName && !TrimUtf8(flower->SciName).empty();
-    SetValue(laSci, QStringLiteral("Wissenschaftlich"), sci ? NameText(flower->SciName) : kNone);
+    SetValue(laSci, QStringLiteral("Wissenschaftlich"),
+             sci ? NameText(flower->SciName) : NoneText());
     QFont font = laSci->font();
     font.setItalic(sci); // botanical names are set in italics
     laSci->setFont(font);
@@ -483,7 +383,7 @@ bool TfBrowser::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (lbFlowers->count() > 0)
+            if (model_->rowCount() > 0)
                 lbFlowers->setFocus(Qt::OtherFocusReason);
             return true;
         default:

@@ -2,29 +2,29 @@
 
 #include "catalogue/flower.h"
 #include "quiz/kinds.h"
+#include "ui/browser/flower_filter.h"
 
 #include <QDialog>
 #include <QList>
 #include <QString>
 
-#include <vector>
-
 class ErrorReporter;
+class FlowerListModel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 // The flower browser ("Blumen ansehen"), a window to study the flowers before or after a quiz.
 // On the left: the flower list to show (cobList), a search field (edSearch), filters by colour
-// (cobColor) and season (cobSeason), and the flowers found (lbFlowers), sorted as a German reader
-// expects; on the right the selected flower: its colour picture (imPicture; cbGray shows the
-// black-and-white one), every name form the quiz asks, its colours, blooming months and seasons.
-// Arrow keys move through the flowers; typing in the list goes to the search field. Escape and
-// "Schließen" (btClose) close the window. It is not modal, reads only the catalogue it is given
-// (which must outlive it, as must the error reporter) and writes nothing.
+// (cobColor) and season (cobSeason), and the flowers found (lbFlowers, a view of FlowerListModel),
+// sorted as a German reader expects; on the right the selected flower: its colour picture
+// (imPicture; cbGray shows the black-and-white one), every name form the quiz asks, its colours,
+// blooming months and seasons. Arrow keys move through the flowers; typing in the list goes to the
+// search field. Escape and "Schließen" (btClose) close the window. It is not modal, reads only the
+// catalogue it is given (which must outlive it, as must the error reporter) and writes nothing.
 class TfBrowser : public QDialog {
     Q_OBJECT
 
@@ -56,22 +56,20 @@ private:
     void Refill(int wanted);
     void ShowDetails();
     void ShowPicture();
-    // Whether the search and the filters let the flower through; a flower whose colours or
-    // seasons are not known passes only "Alle Farben" and "Alle Jahreszeiten".
-    bool SearchFinds(const TFlower& flower) const;
-    bool ColorFilterPasses(const TFlower& flower) const;
-    bool SeasonFilterPasses(const TFlower& flower) const;
+    // What the chosen list, the search and the filters let through.
+    FlowerFilter Filter() const;
 
     const TFlowers& flowers_;
     ErrorReporter& errors_;
     FlowerList list_;
-    std::vector<int> sorted_; // every catalogue index, in the order people sort the names
+    FlowerListModel* model_ = nullptr;
+    bool refilling_ = false; // the list's rows are being made anew
 
     QComboBox* cobList = nullptr;
     QLineEdit* edSearch = nullptr;
     QComboBox* cobColor = nullptr;
     QComboBox* cobSeason = nullptr;
-    QListWidget* lbFlowers = nullptr;
+    QListView* lbFlowers = nullptr;
     QLabel* laCount = nullptr;
     QLabel* imPicture = nullptr;
     QCheckBox* cbGray = nullptr;
