@@ -5,6 +5,7 @@
 
 #include "quiz/state.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -258,6 +259,16 @@ const FlowerListInfo& ListInfo(FlowerList list) {
 
 const KindRules& RulesOf(QuizKind kind) {
     return kKinds.at(static_cast<size_t>(KindNumber(kind) - 1));
+}
+
+bool Qualifies(const TFlower& flower, QuizKind kind, FlowerList list) {
+    return flower.InList.at(static_cast<size_t>(ListIndex(list))) && RulesOf(kind).fits(flower);
+}
+
+int CountQualifying(const TFlowers& flowers, QuizKind kind, FlowerList list) {
+    return static_cast<int>(std::count_if(flowers.begin(), flowers.end(), [&](const TFlower& f) {
+        return Qualifies(f, kind, list);
+    }));
 }
 
 std::string ColorWord(int color) {

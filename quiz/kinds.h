@@ -156,6 +156,18 @@ struct KindRules {
 // The rules of a kind.
 const KindRules& RulesOf(QuizKind kind);
 
+// Which flowers a quiz kind can use in a flower list: as the flower of a question, among the ten
+// names of the list, or among the six choices. The kind's own test (KindRules::fits) decides
+// beside the list.
+
+// A flower of `list` that kind `kind` can use (leaving aside whether it was asked).
+bool Qualifies(const TFlower& flower, QuizKind kind, FlowerList list);
+// How many flowers of the catalogue qualify.
+int CountQualifying(const TFlowers& flowers, QuizKind kind, FlowerList list);
+
+inline constexpr int kNameListSize = 10; // names offered in the list of kinds 1 and 7
+inline constexpr int kChoiceCount = 6;   // the six choices of kinds 2, 4 and 6
+
 // Captions of the colour and season check boxes; each begins with a blank.
 inline constexpr std::array<std::string_view, 6> kColorCaptions = {" Weiß",    " Gelb", " Blau",
                                                                    " Violett", " Rot",  " Orange"};

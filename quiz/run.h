@@ -1,8 +1,10 @@
 #pragma once
 
+#include "quiz/contract.h"
 #include "quiz/kinds.h"
 #include "quiz/random.h"
-#include "quiz/review.h"
+#include "quiz/record.h"
+#include "quiz/repeat.h"
 #include "quiz/scoring.h"
 #include "quiz/state.h"
 
@@ -86,11 +88,11 @@ struct Verdict {
     std::string rightPicture;
 };
 
-// A finished run as its review shows it and as "Falsche wiederholen" repeats it.
+// A finished run as the windows for learning show it and as "Falsche wiederholen" repeats it.
 struct FinishedRun {
     QuizKind kind = QuizKind::NameOfPicture;
     RunSettings settings; // the settings the run started with
-    RunReview review;
+    RunRecord record;
 };
 
 class QuizRun {
@@ -103,15 +105,16 @@ public:
     RunPhase Phase() const { return phase_; }
     const KindRules& Rules() const { return state_.Rules(); }
 
-    // The catalogue, and its file as refusals name it. Refused during a run.
+    // The catalogue, and its file as refusals name it. Only while the run waits for its start.
     void SetCatalogue(TFlowers flowers, std::string file);
 
     // Chooses the kind and returns to Ready; a run in progress is abandoned. Kinds without
     // simplified names take the mark off "Vereinfachte Namen"; kind 8 unticks " Bilder anzeigen".
     void SelectKind(QuizKind kind);
 
-    // The settings. Each is refused (std::logic_error) unless the run waits for its start, since a
-    // run keeps the settings it started with.
+    // The settings. Each may change only while the run waits for its start (Ready), since a run
+    // keeps the settings it started with; a change at any other time is a programming fault
+    // (quiz/contract.h), as is every step below called out of its phase.
     void SetFlowerList(FlowerList list);
     // Returns why the number is refused (German), leaving the setting as it was.
     std::optional<std::string> SetQuestionsWanted(int count);
@@ -128,6 +131,12 @@ public:
     // Starts a run that asks only about `flowers` (catalogue indexes), each once and in random
     // order; the names and choices offered are still drawn from the whole list.
     std::optional<std::string> StartWith(const std::vector<int>& flowers);
+    // Starts a run of kind 4 or 6 that asks `questions`, each once and in random order: its colour
+    // or season, with its offered flowers among the six as far as the rules of the six allow (fit
+    // for the kind, in the list, no flower twice, none whose picture failed in this run), the other
+    // places drawn as usual and the six shuffled. Each question still draws its flower as the
+    // kind's questions do.
+    std::optional<std::string> StartWithQuestions(const std::vector<RepeatQuestion>& questions);
 
     // Puts the next question: raises the counter, draws the flower and what the kind draws besides
     // (colour, season, alternative name, the name list, the six choices).
@@ -147,14 +156,16 @@ public:
     AnswerWay CurrentAnswerWay() const;
 
     // Every question judged in the run so far (since the last start), with the answers.
-    const RunReview& Review() const { return review_; }
+    const RunRecord& Record() const { return record_; }
 
     // The last run that was played to its end, if any; choosing a kind keeps it.
     const std::optional<FinishedRun>& LastFinished() const { return lastFinished_; }
     // Chooses the kind and the settings of the last finished run again (Ready), so that its
     // missed flowers can be repeated with the options it had.
     void SelectLastRun();
-    // Starts a run over the flowers the last finished run got wrong, each once.
+    // Starts a run that asks again what the last finished run got wrong (quiz/repeat.h): the
+    // flowers missed, or for kinds 4 and 6 the colours or seasons missed with the flowers ticked
+    // wrongly or left out among the six.
     std::optional<std::string> StartRepeat();
     // The pictures that could not be loaded in this run, in the order they failed.
     const std::vector<std::string>& FailedPictures() const { return failedPictures_; }
@@ -163,9 +174,14 @@ public:
     std::string Counter() const;
 
 private:
-    void RequirePhase(bool allowed, const char* operation) const;
-    void RequireSettingsOpen(const char* setting) const;
-    std::optional<std::string> StartRun(const std::vector<int>* flowers);
+    // A step out of turn and a setting changed during a run are programming faults
+    // (quiz/contract.h).
+    void RequirePhase(bool allowed, const char* operation,
+                      SourcePlace where = {__builtin_FILE(), __builtin_LINE()}) const;
+    void RequireSettingsOpen(const char* setting,
+                             SourcePlace where = {__builtin_FILE(), __builtin_LINE()}) const;
+    std::optional<std::string> StartRun(const std::vector<int>* flowers,
+                                        const std::vector<RepeatQuestion>* questions);
     bool MayAsk(size_t flower) const;
     int QuestionsLeft() const;
     void DropQuestion();
@@ -176,10 +192,12 @@ private:
     RunSettings settings_;
     RandomSource& random_;
     RunPhase phase_ = RunPhase::Ready;
-    std::vector<bool> unusable_; // flowers whose picture failed in this run
-    std::vector<bool> pool_;     // the flowers a restricted run asks about (empty: all)
+    std::vector<bool> unusable_;          // flowers whose picture failed in this run
+    std::vector<bool> pool_;              // the flowers a restricted run asks about (empty: all)
+    std::vector<RepeatQuestion> planned_; // the questions a run asks again (empty: none)
+    std::vector<size_t> plannedLeft_;     // those of them not asked yet
     std::string catalogueFile_ = "Blumen.txt";
-    RunReview review_;
+    RunRecord record_;
     std::vector<std::string> failedPictures_;
     std::string questionText_;  // the open question as the player reads it
     RunSettings startSettings_; // the settings the run in progress started with

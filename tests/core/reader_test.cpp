@@ -585,29 +585,48 @@ TEST(ReadErrors, LineLongerThanTheLimit) {
     }
 }
 
+// A catalogue may have kMaxCatalogueBytes bytes, not one more, read from memory or from a file.
 TEST(ReadErrors, CatalogueLargerThanTheLimit) {
     const std::string line = kKamille + "\n";
-    std::string text;
-    while (text.size() + line.size() <= static_cast<size_t>(kMaxCatalogueBytes))
-        text += line;
-    TFlowers flowers;
-    EXPECT_NO_THROW(ReadFlowersFromBytes(text, "Blumen.txt", flowers));
-    EXPECT_EQ(flowers.size(), text.size() / line.size());
-    text.append(kMaxCatalogueBytes + 1 - text.size(), ' ');
-    for (bool fromFile : {false, true}) {
-        TempDir dir;
-        try {
-            if (fromFile)
-                ReadFlowersFrom(dir.Write("Blumen.txt", text), flowers);
-            else
-                ReadFlowersFromBytes(text, "Blumen.txt", flowers);
-            ADD_FAILURE() << "no error";
-        } catch (const CatalogueError& e) {
-            EXPECT_EQ(e.line(), 0);
-            EXPECT_EQ(e.reason(),
-                      "Die Datei ist mit 17 MB zu groß; ein Blumenkatalog hat höchstens 16 MB.");
+    std::string full;
+    while (full.size() + line.size() <= static_cast<size_t>(kMaxCatalogueBytes))
+        full += line;
+    const size_t records = full.size() / line.size();
+    // Blanks up to the limit: a last line that makes no record.
+    full.append(kMaxCatalogueBytes - full.size(), ' ');
+    struct Case {
+        const char* name;
+        long long size;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"one byte below the limit", kMaxCatalogueBytes - 1, false},
+        {"exactly the limit", kMaxCatalogueBytes, false},
+        {"one byte above the limit", kMaxCatalogueBytes + 1, true},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        std::string text = full;
+        text.resize(static_cast<size_t>(c.size), ' ');
+        ASSERT_EQ(text.size(), static_cast<size_t>(c.size));
+        for (bool fromFile : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (fromFile ? ", from a file" : ", from memory"));
+            TFlowers flowers;
+            try {
+                if (fromFile)
+                    ReadFlowersFrom(dir.Write("Blumen.txt", text), flowers);
+                else
+                    ReadFlowersFromBytes(text, "Blumen.txt", flowers);
+                EXPECT_FALSE(c.refused) << "no error";
+                EXPECT_EQ(flowers.size(), records);
+            } catch (const CatalogueError& e) {
+                EXPECT_TRUE(c.refused) << e.what();
+                EXPECT_EQ(e.line(), 0);
+                EXPECT_EQ(e.reason(), "Die Datei ist mit 17 MB zu groß; ein Blumenkatalog hat "
+                                      "höchstens 16 MB.");
+                EXPECT_TRUE(flowers.empty());
+            }
         }
-        EXPECT_TRUE(flowers.empty());
     }
 }
 

@@ -1,6 +1,7 @@
 // The run: its settings, its phases, its start, the questions it puts, its verdicts and its end.
 #include "catalogue/names.h"
 #include "quiz/run.h"
+#include "support/programming_fault.h"
 #include "support/sample_catalogue.h"
 #include "support/scripted_random.h"
 
@@ -75,7 +76,7 @@ TEST(Run, StartResetsCountersOrLeavesTheStateWhenRefused) {
     EXPECT_EQ(state.iQuestion, 0);
     EXPECT_EQ(state.iCorrect, 0);
     EXPECT_EQ(state.aAsked, std::vector<bool>(90, false));
-    EXPECT_TRUE(f.run.Review().Entries().empty());
+    EXPECT_TRUE(f.run.Record().Entries().empty());
 
     RunFixture small(random, 2, 4);
     const auto refusal = small.run.Start();
@@ -117,10 +118,10 @@ TEST(Run, SettingsAreRefusedDuringARunAndCapturedAtItsStart) {
             PlayToTheEnd(f.run);
         ASSERT_EQ(f.run.Phase(), phase);
         for (const auto& change : changes)
-            EXPECT_THROW(change(), std::logic_error);
+            EXPECT_PROGRAMMING_FAULT(change());
     }
     // Every question of the run used the settings of its start.
-    for (const ReviewEntry& entry : f.run.Review().Entries())
+    for (const RecordEntry& entry : f.run.Record().Entries())
         EXPECT_TRUE(s.aFlowers[static_cast<size_t>(entry.flower)].InList[1]);
     EXPECT_EQ(f.run.Settings().list, FlowerList::Fifty);
     f.run.SelectKind(K(5));
@@ -146,7 +147,7 @@ TEST(Run, KindsDecideTheOptionsTheyOffer) {
     EXPECT_TRUE(run.Settings().simpleNames);
     run.SelectKind(K(3));
     EXPECT_FALSE(run.Settings().simpleNames);
-    EXPECT_THROW(run.SetSimpleNames(true), std::logic_error);
+    EXPECT_PROGRAMMING_FAULT(run.SetSimpleNames(true));
     EXPECT_FALSE(run.Settings().simpleNames);
     run.SelectKind(K(1));
     EXPECT_FALSE(run.Settings().simpleNames) << "the mark stays off when coming back";
@@ -179,15 +180,15 @@ TEST(Run, QuestionsWantedBelowOneAreRefused) {
 TEST(Run, StepsOutOfTurnAreRefusedAndChoosingAKindStartsAfresh) {
     TwisterRandom random(2);
     RunFixture f(random);
-    EXPECT_THROW(f.run.NextQuestion(), std::logic_error);
-    EXPECT_THROW(f.run.Judge(Answer{}), std::logic_error);
-    EXPECT_THROW(f.run.PictureFailed(-1), std::logic_error);
+    EXPECT_PROGRAMMING_FAULT(f.run.NextQuestion());
+    EXPECT_PROGRAMMING_FAULT(f.run.Judge(Answer{}));
+    EXPECT_PROGRAMMING_FAULT(f.run.PictureFailed(-1));
     ASSERT_EQ(f.run.Start(), std::nullopt);
-    EXPECT_THROW(f.run.Start(), std::logic_error);
-    EXPECT_THROW(f.run.Judge(Answer{}), std::logic_error);
+    EXPECT_PROGRAMMING_FAULT(f.run.Start());
+    EXPECT_PROGRAMMING_FAULT(f.run.Judge(Answer{}));
     f.run.NextQuestion();
     EXPECT_EQ(f.run.Phase(), RunPhase::Asking);
-    EXPECT_THROW(f.run.NextQuestion(), std::logic_error);
+    EXPECT_PROGRAMMING_FAULT(f.run.NextQuestion());
     f.run.SelectKind(K(5));
     EXPECT_EQ(f.run.Phase(), RunPhase::Ready);
     EXPECT_EQ(f.run.State().iQuiz, K(5));
@@ -264,7 +265,7 @@ TEST(Run, WholeRunsOfEveryKindEndAfterTheirTotal) {
                 EXPECT_EQ(f.run.Phase(), q == total ? RunPhase::Over : RunPhase::AwaitingQuestion);
             }
             EXPECT_EQ(f.run.State().iCorrect, right);
-            EXPECT_THROW(f.run.NextQuestion(), std::logic_error) << KindNumber(kind);
+            EXPECT_PROGRAMMING_FAULT(f.run.NextQuestion());
         }
     }
 }
@@ -526,7 +527,7 @@ TEST(Run, RepeatOfTheLastFinishedRunWithItsSettings) {
     TwisterRandom random(21);
     RunFixture f(random, 3, 90, true, false);
     EXPECT_FALSE(f.run.LastFinished().has_value());
-    EXPECT_THROW(f.run.SelectLastRun(), std::logic_error);
+    EXPECT_PROGRAMMING_FAULT(f.run.SelectLastRun());
     f.run.SetFlowerList(FlowerList::Fifty);
     f.run.SetPictureType(PicType::Gray);
     ASSERT_EQ(f.run.SetQuestionsWanted(4), std::nullopt);
@@ -543,14 +544,15 @@ TEST(Run, RepeatOfTheLastFinishedRunWithItsSettings) {
         f.run.Judge(answer);
     }
     ASSERT_TRUE(f.run.LastFinished().has_value());
-    EXPECT_EQ(f.run.LastFinished()->review.Entries().size(), 4u);
+    EXPECT_EQ(f.run.LastFinished()->record.Entries().size(), 4u);
 
     f.run.SelectKind(K(5));
     f.run.SetFlowerList(FlowerList::Twenty);
     f.run.SetPictureType(PicType::Color);
     f.run.SetPictures(true);
     ASSERT_TRUE(f.run.LastFinished().has_value()) << "choosing a kind keeps the last run";
-    EXPECT_THROW(f.run.StartRepeat(), std::logic_error) << "only the last run's kind repeats";
+    // Only the last run's kind repeats.
+    EXPECT_PROGRAMMING_FAULT(f.run.StartRepeat());
 
     f.run.SelectLastRun();
     EXPECT_EQ(f.run.State().iQuiz, K(3));

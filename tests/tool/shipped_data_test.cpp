@@ -635,15 +635,28 @@ TEST(ShippedHelp, HelpPageExistsAndCreditsEveryPicture) {
             << flower.Name;
 }
 
-// The page says how typed names are judged (blanks at either end do not count), names the windows
-// for learning and the help key, and every link within it has its target.
+// The page says how typed names are judged (character for character, blanks at either end do not
+// count, the blank a short name begins with need not be typed), what a repeat and the search do,
+// names the windows for learning and the help key, and every link within it has its target.
 TEST(ShippedHelp, HelpPageDescribesTheProgram) {
     QFile help(kDataDir + "/help.html");
     ASSERT_TRUE(help.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(help.readAll());
-    EXPECT_FALSE(page.contains("Leerzeichen zu viel am Ende"));
-    EXPECT_FALSE(page.contains("tippt das Leerzeichen mit"));
-    EXPECT_TRUE(page.contains("Leerzeichen vor dem Namen und dahinter zählen nicht"));
+    for (const char* statement : {
+             // typed names
+             "<li><b>Tippen:</b> Getippte Namen müssen Zeichen für Zeichen stimmen: Groß- und "
+             "Kleinschreibung, Umlaute und ß, Bindestriche und die Leerzeichen zwischen den Wörtern "
+             "zählen. Leerzeichen vor dem Namen und dahinter zählen nicht.</li>",
+             "Wer den Namen tippt, braucht das Leerzeichen nicht: „Schlüsselblume“ ist richtig.",
+             // the repeat of kinds 4 and 6
+             "Beim „Blütenfarben Quiz (Blumen)“ und beim „Blütezeit Quiz (Blumen)“ kommt jede falsch "
+             "beantwortete Frage noch einmal: dieselbe Farbe oder Jahreszeit, und unter den sechs "
+             "Blumen, neu gemischt, stehen die, die Sie falsch angekreuzt oder vergessen haben.",
+             // the search
+             "„maigloeckchen“ und „maiglockchen“ finden das Maiglöckchen, „Loewenzahn“ und "
+             "„lowenzahn“ den Löwenzahn.",
+         })
+        EXPECT_TRUE(page.contains(QString::fromUtf8(statement))) << statement;
     for (const char* named : {"<kbd>F1</kbd>", "Auswertung…", "Auswertung des letzten Durchgangs…",
                               "Falsche wiederholen", "Blumen ansehen…"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(named))) << named;
