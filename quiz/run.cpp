@@ -4,6 +4,7 @@
 #include "quiz/contract.h"
 #include "quiz/cycle.h"
 #include "quiz/repeat.h"
+#include "quiz/spelling.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -102,6 +103,11 @@ void QuizRun::SetPictures(bool ticked) {
     settings_.pictures = ticked;
 }
 
+void QuizRun::SetForgivingSpelling(bool marked) {
+    RequireSettingsOpen("Schreibweise nachsichtig prüfen");
+    settings_.forgivingSpelling = marked;
+}
+
 std::optional<std::string> QuizRun::Start() {
     return StartRun(nullptr, nullptr);
 }
@@ -171,6 +177,7 @@ std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers,
         NameFormFor(settings_.simpleNames && Rules().simpleNamesApply, settings_.shortNames);
     state_.nameList = settings_.nameList;
     state_.pictures = settings_.pictures;
+    state_.forgivingSpelling = settings_.forgivingSpelling;
     state_.iQuestionsTotal = total;
     state_.iQuestion = 0;
     state_.iCorrect = 0;
@@ -327,12 +334,22 @@ Verdict QuizRun::Judge(const Answer& answer) {
     QuizState& s = state_;
     const KindRules& rules = Rules();
     const RightAnswer right = rules.right(s);
+    const bool typed = CurrentAnswerWay() == AnswerWay::TypeName;
     Verdict verdict;
-    verdict.right = IsRight(right, answer, CurrentAnswerWay() == AnswerWay::TypeName);
+    verdict.right = IsRight(right, answer, typed);
+    if (!verdict.right && typed && s.forgivingSpelling) {
+        if (std::optional<std::string> written = ForgivenAnswer(s, answer.text)) {
+            verdict.right = true;
+            verdict.spellingForgiven = true;
+            verdict.spellingNote = SpellingNote(*written);
+            verdict.writtenAs = std::move(*written);
+        }
+    }
     if (verdict.right)
         ++s.iCorrect;
     verdict.score = ScoreOf(s.iQuestion, s.iCorrect);
     RecordEntry entry = RecordQuestion(s, questionText_, answer, right, verdict.right);
+    entry.writtenAs = verdict.writtenAs;
     verdict.rightAnswer = entry.rightAnswer;
     verdict.rightTicks = right.ticks;
     // The asked flower's picture stood only among the six: it is shown with the right answer.

@@ -40,6 +40,7 @@ struct RunSettings {
     bool simpleNames = true;              // "Vereinfachte Namen" marked (kinds 1 and 2 only)
     bool nameList = true;                 // " Auswahlliste" ticked
     bool pictures = true;                 // " Bilder anzeigen" ticked
+    bool forgivingSpelling = false;       // "Schreibweise nachsichtig prüfen" marked
 };
 
 // How the player answers the open question.
@@ -86,6 +87,13 @@ struct Verdict {
     // The asked flower's picture where the question showed it only among six (kind 2), so that
     // it can be shown with the right answer.
     std::string rightPicture;
+    // A typed name counted right only because the run forgives spelling
+    // (RunSettings::forgivingSpelling, quiz/spelling.h): the accepted name as it is written, without
+    // outer blanks ("Rot-Klee"), and the line to show with the verdict, "Richtig – geschrieben:
+    // Rot-Klee". False and empty for every other answer, also one right as typed.
+    bool spellingForgiven = false;
+    std::string writtenAs;
+    std::string spellingNote;
 };
 
 // A finished run as the windows for learning show it and as "Falsche wiederholen" repeats it.
@@ -124,6 +132,10 @@ public:
     void SetSimpleNames(bool marked);
     void SetNameList(bool ticked);
     void SetPictures(bool ticked);
+    // Typed names are judged forgivingly (quiz/spelling.h): off at start. It applies only to the
+    // questions answered by typing a name (AnswerWay::TypeName: kind 1 without the name list, kind 7
+    // typed, kind 8); with it off every name is compared exactly.
+    void SetForgivingSpelling(bool marked);
 
     // Starts a run of the chosen kind with the settings as they are. Returns why it cannot start
     // (German, for a message box), leaving everything as it was.

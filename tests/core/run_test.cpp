@@ -56,6 +56,7 @@ TEST(Run, StartUpDefaults) {
         EXPECT_EQ(settings.picType, PicType::Color);
         EXPECT_TRUE(settings.shortNames);
         EXPECT_TRUE(settings.simpleNames);
+        EXPECT_FALSE(settings.forgivingSpelling);
         EXPECT_EQ(run.State().iQuiz, QuizKind::NameOfPicture);
         EXPECT_EQ(run.State().aAsked, std::vector<bool>(static_cast<size_t>(flowers), false));
         EXPECT_EQ(run.Phase(), RunPhase::Ready);
@@ -109,6 +110,7 @@ TEST(Run, SettingsAreRefusedDuringARunAndCapturedAtItsStart) {
         [&] { f.run.SetSimpleNames(false); },
         [&] { f.run.SetNameList(false); },
         [&] { f.run.SetPictures(false); },
+        [&] { f.run.SetForgivingSpelling(true); },
         [&] { f.run.SetCatalogue({}, "leer.txt"); },
     };
     for (RunPhase phase : {RunPhase::AwaitingQuestion, RunPhase::Asking, RunPhase::Over}) {
