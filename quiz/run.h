@@ -96,6 +96,21 @@ struct Verdict {
     std::string spellingNote;
 };
 
+// What a run over chosen flowers (QuizRun::StartWith) makes of them with the chosen kind and the
+// settings as they are.
+struct ChosenFlowers {
+    int chosen = 0;    // the different flowers given
+    int asked = 0;     // those the run asks about, each once
+    int notInList = 0; // left out: not in the flower list of the settings
+    int unfit = 0;     // left out: in the list, but the kind cannot ask about them
+    // The line that tells the player which flowers are left out, empty when none is: "2 der 12
+    // Blumen werden nicht gefragt, weil das Quiz „Blütenfarben (Farbe)“ nicht nach ihnen fragen
+    // kann."
+    std::string note;
+
+    int LeftOut() const { return notInList + unfit; }
+};
+
 // A finished run as the windows for learning show it and as "Falsche wiederholen" repeats it.
 struct FinishedRun {
     QuizKind kind = QuizKind::NameOfPicture;
@@ -140,9 +155,18 @@ public:
     // Starts a run of the chosen kind with the settings as they are. Returns why it cannot start
     // (German, for a message box), leaving everything as it was.
     std::optional<std::string> Start();
-    // Starts a run that asks only about `flowers` (catalogue indexes), each once and in random
-    // order; the names and choices offered are still drawn from the whole list.
+    // Starts a run that asks only about `flowers` (catalogue indexes; a flower given twice counts
+    // once), each once and in random order, with the settings as they are; the wanted number of
+    // questions does not cap it. The flowers outside the list of the settings and those the kind
+    // cannot ask about are left out (CountChosen says how many); with none left the start is
+    // refused. The names and choices offered are still drawn from the whole list. Kinds 4 and 6
+    // put each flower among the six choices of its question (with a colour or season drawn as
+    // usual, the other places drawn from the whole list and the six shuffled).
     std::optional<std::string> StartWith(const std::vector<int>& flowers);
+    // What StartWith would make of `flowers` now: how many it asks, how many it leaves out and
+    // why, with the line that tells the player. StartWith changes neither the kind nor the
+    // settings, so the answer holds after the start as well.
+    ChosenFlowers CountChosen(const std::vector<int>& flowers) const;
     // Starts a run of kind 4 or 6 that asks `questions`, each once and in random order: its colour
     // or season, with its offered flowers among the six as far as the rules of the six allow (fit
     // for the kind, in the list, no flower twice, none whose picture failed in this run), the other
