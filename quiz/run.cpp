@@ -156,8 +156,8 @@ std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers,
         const ChosenFlowers chosen = CountChosen(*flowers);
         total = chosen.asked;
         if (total == 0) {
-            std::string refusal = "Keine der Blumen lässt sich im Quiz „" +
-                                  std::string(RulesOf(kind).title) + "“";
+            std::string refusal =
+                "Keine der Blumen lässt sich im Quiz „" + std::string(RulesOf(kind).title) + "“";
             if (chosen.notInList > 0)
                 refusal += " in der Blumenliste „" + std::string(ListInfo(list).menuCaption) + "“";
             return refusal + " fragen.";
@@ -197,20 +197,25 @@ std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers,
 
 namespace {
 
-// "2 der 12 Blumen werden", "Eine der 12 Blumen wird", "Die Blume wird".
+// "2 der 12 Blumen werden nicht gefragt", "Eine der 12 Blumen wird nicht gefragt", "Keine der 2
+// Blumen wird gefragt", "Die Blume wird nicht gefragt".
 std::string LeftOutSubject(int leftOut, int chosen) {
     if (chosen == 1)
-        return "Die Blume wird";
+        return "Die Blume wird nicht gefragt";
     const std::string of = " der " + std::to_string(chosen) + " Blumen ";
-    return leftOut == 1 ? "Eine" + of + "wird" : std::to_string(leftOut) + of + "werden";
+    if (leftOut == chosen)
+        return "Keine" + of + "wird gefragt";
+    return leftOut == 1 ? "Eine" + of + "wird nicht gefragt"
+                        : std::to_string(leftOut) + of + "werden nicht gefragt";
 }
 
 std::string LeftOutNote(const ChosenFlowers& c, QuizKind kind, FlowerList list) {
     if (c.LeftOut() == 0)
         return {};
     const std::string quiz = "das Quiz „" + std::string(RulesOf(kind).title) + "“";
-    const std::string listName = "der Blumenliste „" + std::string(ListInfo(list).menuCaption) + "“";
-    const std::string subject = LeftOutSubject(c.LeftOut(), c.chosen) + " nicht gefragt";
+    const std::string listName =
+        "der Blumenliste „" + std::string(ListInfo(list).menuCaption) + "“";
+    const std::string subject = LeftOutSubject(c.LeftOut(), c.chosen);
     if (c.notInList == 0)
         return subject + ", weil " + quiz + " nicht nach " + (c.unfit == 1 ? "ihr" : "ihnen") +
                " fragen kann.";
@@ -372,8 +377,8 @@ Question QuizRun::NextQuestion() {
         // A question asked again offers the flowers it missed; a question of kind 4 or 6 in a run
         // over chosen flowers offers its flower.
         const std::vector<int> offered = planned ? planned->offered : std::vector<int>{drawn};
-        s.aChoices = PickSixChoicesOffering(s.aFlowers, s.iQuiz, s.iFlowerList, offered, random_,
-                                            unusable_);
+        s.aChoices =
+            PickSixChoicesOffering(s.aFlowers, s.iQuiz, s.iFlowerList, offered, random_, unusable_);
         for (size_t place = 0; place < s.aChoices.size(); ++place)
             q.choices[place] = ChoiceAt(static_cast<int>(place), s.aChoices[place]);
     } else if (rules.HasSixChoices()) {

@@ -88,9 +88,9 @@ struct Verdict {
     // it can be shown with the right answer.
     std::string rightPicture;
     // A typed name counted right only because the run forgives spelling
-    // (RunSettings::forgivingSpelling, quiz/spelling.h): the accepted name as it is written, without
-    // outer blanks ("Rot-Klee"), and the line to show with the verdict, "Richtig – geschrieben:
-    // Rot-Klee". False and empty for every other answer, also one right as typed.
+    // (RunSettings::forgivingSpelling, quiz/spelling.h): the accepted name as it is written,
+    // without outer blanks ("Rot-Klee"), and the line to show with the verdict, "Richtig –
+    // geschrieben: Rot-Klee". False and empty for every other answer, also one right as typed.
     bool spellingForgiven = false;
     std::string writtenAs;
     std::string spellingNote;
@@ -148,8 +148,8 @@ public:
     void SetNameList(bool ticked);
     void SetPictures(bool ticked);
     // Typed names are judged forgivingly (quiz/spelling.h): off at start. It applies only to the
-    // questions answered by typing a name (AnswerWay::TypeName: kind 1 without the name list, kind 7
-    // typed, kind 8); with it off every name is compared exactly.
+    // questions answered by typing a name (AnswerWay::TypeName: kind 1 without the name list, kind
+    // 7 typed, kind 8); with it off every name is compared exactly.
     void SetForgivingSpelling(bool marked);
 
     // Starts a run of the chosen kind with the settings as they are. Returns why it cannot start

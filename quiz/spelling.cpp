@@ -82,8 +82,8 @@ std::u32string SpellingKey(std::string_view utf8) {
 
 int NameLetters(std::string_view utf8) {
     const std::u32string chars = DecodeUtf8(utf8);
-    return static_cast<int>(std::count_if(chars.begin(), chars.end(),
-                                          [](char32_t c) { return !IsSeparator(c); }));
+    return static_cast<int>(
+        std::count_if(chars.begin(), chars.end(), [](char32_t c) { return !IsSeparator(c); }));
 }
 
 int SpellingDistance(std::u32string_view a, std::u32string_view b) {
@@ -183,8 +183,7 @@ std::optional<std::string> ForgivenAnswer(const QuizState& state, std::string_vi
     const KindRules& rules = state.Rules();
     if (!rules.acceptedNames || state.iFlower < 0)
         return std::nullopt;
-    const std::vector<std::string> accepted =
-        rules.acceptedNames(state.Flower(), state.sNameForm);
+    const std::vector<std::string> accepted = rules.acceptedNames(state.Flower(), state.sNameForm);
     // The other flowers only matter for a spelling that would be forgiven.
     if (!ForgivenSpelling(typed, accepted, {}))
         return std::nullopt;

@@ -533,31 +533,43 @@ TEST(Run, ChosenFlowersLeftOutAreCountedAndNamed) {
     const std::string kind3 = "das Quiz „Blütenfarben (Farbe)“";
     const std::string list20 = "der Blumenliste „20 Blumen“";
     const struct {
-        std::vector<int> flowers; // kind 3 in the 20 list: 3 and 4 unfit, 25 and 60 not listed
-        int chosen, asked, notInList, unfit;
+        std::vector<int> flowers;  // kind 3 in the 20 list: 3 and 4 unfit, 25 and 60 not listed
+        std::array<int, 4> counts; // chosen, asked, not in the list, unfit
         std::string note;
     } cases[] = {
-        {{5, 6}, 2, 2, 0, 0, ""},
-        {{5, 6, 5, 5}, 2, 2, 0, 0, ""},
-        {{3, 5, 6}, 3, 2, 0, 1,
+        {{5, 6}, {2, 2, 0, 0}, ""},
+        {{5, 6, 5, 5}, {2, 2, 0, 0}, ""},
+        {{3, 5, 6},
+         {3, 2, 0, 1},
          "Eine der 3 Blumen wird nicht gefragt, weil " + kind3 + " nicht nach ihr fragen kann."},
-        {{3, 4, 5}, 3, 1, 0, 2,
+        {{3, 4, 5},
+         {3, 1, 0, 2},
          "2 der 3 Blumen werden nicht gefragt, weil " + kind3 + " nicht nach ihnen fragen kann."},
-        {{5, 25}, 2, 1, 1, 0,
+        {{5, 25},
+         {2, 1, 1, 0},
          "Eine der 2 Blumen wird nicht gefragt, weil sie nicht in " + list20 + " steht."},
-        {{5, 25, 60}, 3, 1, 2, 0,
+        {{5, 25, 60},
+         {3, 1, 2, 0},
          "2 der 3 Blumen werden nicht gefragt, weil sie nicht in " + list20 + " stehen."},
-        {{3, 25, 5}, 3, 1, 1, 1,
+        {{3, 25, 5},
+         {3, 1, 1, 1},
          "2 der 3 Blumen werden nicht gefragt: 1 steht nicht in " + list20 + ", nach 1 kann " +
              kind3 + " nicht fragen."},
-        {{3, 4, 5, 25, 60, 5, 4}, 5, 1, 2, 2,
+        {{3, 4, 5, 25, 60, 5, 4},
+         {5, 1, 2, 2},
          "4 der 5 Blumen werden nicht gefragt: 2 stehen nicht in " + list20 + ", nach 2 kann " +
              kind3 + " nicht fragen."},
-        {{3}, 1, 0, 0, 1,
+        {{3},
+         {1, 0, 0, 1},
          "Die Blume wird nicht gefragt, weil " + kind3 + " nicht nach ihr fragen kann."},
-        {{25, 60}, 2, 0, 2, 0,
-         "2 der 2 Blumen werden nicht gefragt, weil sie nicht in " + list20 + " stehen."},
-        {{}, 0, 0, 0, 0, ""},
+        {{25, 60},
+         {2, 0, 2, 0},
+         "Keine der 2 Blumen wird gefragt, weil sie nicht in " + list20 + " stehen."},
+        {{3, 4, 25},
+         {3, 0, 1, 2},
+         "Keine der 3 Blumen wird gefragt: 1 steht nicht in " + list20 + ", nach 2 kann " + kind3 +
+             " nicht fragen."},
+        {{}, {0, 0, 0, 0}, ""},
     };
     for (const auto& c : cases) {
         TwisterRandom random(2);
@@ -565,24 +577,25 @@ TEST(Run, ChosenFlowersLeftOutAreCountedAndNamed) {
         f.run.SetCatalogue(flowers, "Blumen.txt");
         const ChosenFlowers chosen = f.run.CountChosen(c.flowers);
         SCOPED_TRACE(::testing::PrintToString(c.flowers));
-        EXPECT_EQ(chosen.chosen, c.chosen);
-        EXPECT_EQ(chosen.asked, c.asked);
-        EXPECT_EQ(chosen.notInList, c.notInList);
-        EXPECT_EQ(chosen.unfit, c.unfit);
-        EXPECT_EQ(chosen.LeftOut(), c.notInList + c.unfit);
+        const auto [given, asked, notInList, unfit] = c.counts;
+        EXPECT_EQ(chosen.chosen, given);
+        EXPECT_EQ(chosen.asked, asked);
+        EXPECT_EQ(chosen.notInList, notInList);
+        EXPECT_EQ(chosen.unfit, unfit);
+        EXPECT_EQ(chosen.LeftOut(), notInList + unfit);
         EXPECT_EQ(chosen.note, c.note);
         const auto refusal = f.run.StartWith(c.flowers);
-        if (c.asked == 0) {
+        if (asked == 0) {
             ASSERT_TRUE(refusal.has_value());
-            EXPECT_EQ(*refusal, c.notInList > 0 ? "Keine der Blumen lässt sich im Quiz „Blütenfarben "
-                                                  "(Farbe)“ in der Blumenliste „20 Blumen“ fragen."
-                                                : "Keine der Blumen lässt sich im Quiz „Blütenfarben "
-                                                  "(Farbe)“ fragen.");
+            EXPECT_EQ(*refusal, notInList > 0 ? "Keine der Blumen lässt sich im Quiz „Blütenfarben "
+                                                "(Farbe)“ in der Blumenliste „20 Blumen“ fragen."
+                                              : "Keine der Blumen lässt sich im Quiz „Blütenfarben "
+                                                "(Farbe)“ fragen.");
             EXPECT_EQ(f.run.Phase(), RunPhase::Ready);
             continue;
         }
         ASSERT_EQ(refusal, std::nullopt);
-        EXPECT_EQ(f.run.State().iQuestionsTotal, c.asked);
+        EXPECT_EQ(f.run.State().iQuestionsTotal, asked);
         // The start changes nothing the count depends on.
         EXPECT_EQ(f.run.CountChosen(c.flowers).note, c.note);
     }

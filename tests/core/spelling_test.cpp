@@ -31,10 +31,10 @@ TEST(Spelling, KeyFoldsCaseUmlautsAndSeparators) {
         {"Rotklee", "rotklee"},
         {"ROT - KLEE", "rotklee"},
         {"  Rot-Klee ", "rotklee"},
-        {"Rot\u00A0Klee", "rotklee"},      // no-break space
-        {"Rot\u2011Klee", "rotklee"},      // non-breaking hyphen
-        {"Rot\u00ADklee", "rotklee"},      // soft hyphen
-        {"Rot\tKlee", "rotklee"},          // tab
+        {"Rot\u00A0Klee", "rotklee"}, // no-break space
+        {"Rot\u2011Klee", "rotklee"}, // non-breaking hyphen
+        {"Rot\u00ADklee", "rotklee"}, // soft hyphen
+        {"Rot\tKlee", "rotklee"},     // tab
         {"Löwenzahn", "loewenzahn"},
         {"LÖWENZAHN", "loewenzahn"},
         {"Loewenzahn", "loewenzahn"},
@@ -76,19 +76,19 @@ TEST(Spelling, DistanceCountsReplacedMissingAddedAndSwappedLetters) {
         {U"klee", U"klee", 0},
         {U"klee", U"", 4},
         {U"", U"klee", 4},
-        {U"klatschmohn", U"klatschmahn", 1}, // replaced
-        {U"klatschmohn", U"klatschmon", 1},  // missing
+        {U"klatschmohn", U"klatschmahn", 1},  // replaced
+        {U"klatschmohn", U"klatschmon", 1},   // missing
         {U"klatschmohn", U"klatschmohhn", 1}, // added
-        {U"klatschmohn", U"klatschmhon", 1}, // neighbours swapped
-        {U"klatschmohn", U"klatshcmhon", 2}, // two swaps
-        {U"klatschmohn", U"klatschnohm", 2}, // letters apart exchanged
+        {U"klatschmohn", U"klatschmhon", 1},  // neighbours swapped
+        {U"klatschmohn", U"klatshcmhon", 2},  // two swaps
+        {U"klatschmohn", U"klatschnohm", 2},  // letters apart exchanged
         {U"kitten", U"sitting", 3},
         // Optimal string alignment: a swapped pair is not edited again.
         {U"ca", U"abc", 3},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SpellingDistance(c.a, c.b), c.distance) << EncodeUtf8(c.a) << " / "
-                                                          << EncodeUtf8(c.b);
+        EXPECT_EQ(SpellingDistance(c.a, c.b), c.distance)
+            << EncodeUtf8(c.a) << " / " << EncodeUtf8(c.b);
         EXPECT_EQ(SpellingDistance(c.b, c.a), c.distance) << "symmetric";
     }
 }
@@ -119,14 +119,14 @@ TEST(Spelling, WhatIsForgivenAndWhatNot) {
         {"Moehre", "Möhre", true},
         {"Kaesepappel", "Käsepappel", true},
         // One slip in a name of six letters or more.
-        {"Akelai", "Akelei", true},    // replaced, six letters
-        {"Akeli", "Akelei", true},     // missing
-        {"Akeleii", "Akelei", true},   // added
-        {"Akleei", "Akelei", true},    // swapped
-        {"Lowenzahn", "Löwenzahn", true},        // the "e" of the dots left out
+        {"Akelai", "Akelei", true},                // replaced, six letters
+        {"Akeli", "Akelei", true},                 // missing
+        {"Akeleii", "Akelei", true},               // added
+        {"Akleei", "Akelei", true},                // swapped
+        {"Lowenzahn", "Löwenzahn", true},          // the "e" of the dots left out
         {"Gansebluemchen", "Gänseblümchen", true}, // one "e" left out
         {"Klatschmhon", "Klatschmohn", true},
-        {"rotkle", "Rot-Klee", true},  // seven letters, a slip besides the hyphen and the case
+        {"rotkle", "Rot-Klee", true}, // seven letters, a slip besides the hyphen and the case
         {"Rot-Kle e", "Rot-Klee", true},
         {"Matricaria chamomila", "Matricaria chamomilla", true},
         // Five letters: case and spelling forgiven, no slip.
