@@ -1,5 +1,6 @@
 // Forgiving spelling of typed names: the key a spelling is compared by, the one slip of long
 // names, the other flowers' answers that are never forgiven, and the rule in the run.
+#include "catalogue/reader.h"
 #include "catalogue/utf8.h"
 #include "quiz/run.h"
 #include "quiz/spelling.h"
@@ -451,4 +452,81 @@ TEST(Spelling, OtherFlowersAnswersFollowTheKindListAndForm) {
         s.iQuiz = KindFromNumber(kind);
         EXPECT_TRUE(OtherFlowersAnswers(s).empty()) << kind;
     }
+}
+
+namespace {
+
+// A name as a hasty player types it: in lower case, umlauts and ß written out, without blanks and
+// hyphens ("Gewöhnlicher Löwenzahn" gives "gewoehnlicherloewenzahn").
+std::string Hasty(std::string_view name) {
+    std::string typed;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const std::string_view rest = name.substr(i);
+        const struct {
+            std::string_view letter, written;
+        } umlauts[] = {{"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"ß", "ss"},
+                       {"Ä", "ae"}, {"Ö", "oe"}, {"Ü", "ue"}};
+        bool done = false;
+        for (const auto& u : umlauts)
+            if (rest.substr(0, u.letter.size()) == u.letter) {
+                typed += u.written;
+                i += u.letter.size() - 1;
+                done = true;
+                break;
+            }
+        if (done || name[i] == ' ' || name[i] == '-')
+            continue;
+        typed +=
+            static_cast<char>(name[i] >= 'A' && name[i] <= 'Z' ? name[i] - 'A' + 'a' : name[i]);
+    }
+    return typed;
+}
+
+} // namespace
+
+// Over the shipped catalogue, every name kind, list and name form: a hasty spelling of the asked
+// flower's name is forgiven, so is its last letter left out where it has six or more, and another
+// flower's answer typed exactly is never counted right.
+TEST(Spelling, ShippedCatalogue) {
+    QuizState s;
+    ReadFlowersFrom(std::string(PETALIX_DATA_DIR) + "/Blumen.txt", s.aFlowers);
+    ASSERT_GE(s.aFlowers.size(), 90u);
+    EXPECT_EQ(Hasty("Gewöhnlicher Löwenzahn"), "gewoehnlicherloewenzahn");
+    int forgiven = 0;
+    for (int kind : {1, 7, 8}) {
+        s.iQuiz = KindFromNumber(kind);
+        const KindRules& rules = s.Rules();
+        for (FlowerList list : {FlowerList::Twenty, FlowerList::Fifty, FlowerList::All}) {
+            s.iFlowerList = list;
+            for (NameForm form : {NameForm::Long, NameForm::Short, NameForm::Simple}) {
+                if (form == NameForm::Simple && !rules.simpleNamesApply)
+                    continue;
+                s.sNameForm = form;
+                for (size_t a = 0; a < s.aFlowers.size(); ++a) {
+                    if (!Qualifies(s.aFlowers[a], s.iQuiz, list))
+                        continue;
+                    s.iFlower = static_cast<int>(a);
+                    const std::vector<std::string> own = rules.acceptedNames(s.aFlowers[a], form);
+                    const std::string name = WithoutOuterBlanks(own.front());
+                    SCOPED_TRACE("kind " + std::to_string(kind) + ": " + name);
+                    const std::string hasty = Hasty(name);
+                    if (hasty != name) {
+                        EXPECT_EQ(ForgivenAnswer(s, hasty), name);
+                        ++forgiven;
+                    }
+                    if (NameLetters(name) >= kSlipMinLetters) {
+                        // Its last plain letter left out ("Edelwei" is two letters off "Edelweiß",
+                        // whose key ends in "ss").
+                        std::string slip = name;
+                        slip.erase(slip.find_last_of("abcdefghijklmnopqrstuvwxyz"), 1);
+                        EXPECT_EQ(ForgivenAnswer(s, slip), name) << slip;
+                        ++forgiven;
+                    }
+                    for (const std::string& other : OtherFlowersAnswers(s))
+                        EXPECT_EQ(ForgivenAnswer(s, other), std::nullopt) << other;
+                }
+            }
+        }
+    }
+    EXPECT_GT(forgiven, 1000);
 }
