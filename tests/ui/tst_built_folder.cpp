@@ -7,9 +7,9 @@
 #include "autoplay.h"
 #include "support.h"
 
-#include "ui/flowers.h"
-#include "ui/petalix.h"
-#include "ui/text.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
+#include "ui/common/text.h"
 
 #include <QDir>
 #include <QImage>
@@ -135,7 +135,7 @@ void BuiltFolderTest::cleanupTestCase() {
 
 void BuiltFolderTest::init() {
     errors_ = std::make_unique<ErrorCapture>();
-    program_ = CreateProgram();
+    program_ = CreateProgram(*errors_);
     ShowMainWindow(program_);
     QVERIFY(QTest::qWaitForWindowExposed(program_.main.get()));
 }
