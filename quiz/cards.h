@@ -8,7 +8,7 @@
 
 // Flash cards ("Karteikarten"): the sequence in which the cards of some flowers come up, and which
 // of them the player has learnt. Each card is a flower (its catalogue index); the window shows its
-// picture, turns it over to its facts (FactsOf, quiz/facts.h) and hands in whether the player knew
+// picture, turns it over to its facts (ProfileOf, quiz/profile.h) and hands in whether the player knew
 // it. Nothing is kept beyond the deck: a new deck starts afresh.
 //
 // The rules:

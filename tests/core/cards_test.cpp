@@ -2,7 +2,7 @@
 // the hard cards; and the facts on a card's back.
 #include "catalogue/reader.h"
 #include "quiz/cards.h"
-#include "quiz/facts.h"
+#include "quiz/profile.h"
 #include "quiz/run.h"
 #include "support/programming_fault.h"
 #include "support/record_line.h"
@@ -319,21 +319,21 @@ TEST(Cards, FactsOfAFlower) {
         "Kurzer Name", "Vereinfachter Name", "Wissenschaftlich", "Andere Namen",
         "Farben",      "Blütezeit",          "Jahreszeiten"};
     for (size_t f = 0; f < flowers.size(); ++f) {
-        const FlowerFacts facts = FactsOf(flowers[f]);
+        const FlowerProfile facts = ProfileOf(flowers[f]);
         SCOPED_TRACE(facts.name);
         const std::vector<std::string>& want = expected[f];
         EXPECT_EQ(facts.name, want[0]);
-        const std::vector<FlowerFact> lines = facts.Lines();
+        const std::vector<ProfileLine> lines = facts.Lines();
         ASSERT_EQ(lines.size(), captions.size());
         std::string text = want[0];
         for (size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_EQ(lines[i], (FlowerFact{captions[i], want[i + 1]}));
+            EXPECT_EQ(lines[i], (ProfileLine{captions[i], want[i + 1]}));
             text += "\n" + captions[i] + ": " + want[i + 1];
         }
         EXPECT_EQ(facts.Text(), text);
         EXPECT_EQ(facts.hasSciName, want[3] != "–");
     }
-    const FlowerFacts maiglocke = FactsOf(flowers[0]);
+    const FlowerProfile maiglocke = ProfileOf(flowers[0]);
     EXPECT_EQ(maiglocke.shortName, "Maiglöckchen");
     EXPECT_EQ(maiglocke.colors, "Weiß");
     EXPECT_EQ(maiglocke.months, "Mai bis Juni");
@@ -349,7 +349,7 @@ TEST(Cards, FactsOfOddRecords) {
     flower.Colors = {};
     flower.Seasons = {};
     flower.SciName = "  ";
-    const FlowerFacts facts = FactsOf(flower);
+    const FlowerProfile facts = ProfileOf(flower);
     EXPECT_EQ(facts.shortName, "–");
     EXPECT_EQ(facts.simpleName, "–");
     EXPECT_EQ(facts.sciName, "–");
@@ -359,8 +359,8 @@ TEST(Cards, FactsOfOddRecords) {
     EXPECT_EQ(facts.colors, "–");
     EXPECT_EQ(facts.seasons, "–");
     flower.SeasonKnown = false;
-    EXPECT_EQ(FactsOf(flower).months, "keine Angabe");
-    EXPECT_EQ(FactsOf(flower).seasons, "keine Angabe");
+    EXPECT_EQ(ProfileOf(flower).months, "keine Angabe");
+    EXPECT_EQ(ProfileOf(flower).seasons, "keine Angabe");
     EXPECT_EQ(MonthName(3), "März");
     EXPECT_EQ(MonthName(12), "Dezember");
 }

@@ -1,4 +1,4 @@
-#include "quiz/facts.h"
+#include "quiz/profile.h"
 
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
@@ -47,8 +47,8 @@ std::string MonthName(int month) {
     return "Monat " + std::to_string(month); // the file may hold any number
 }
 
-FlowerFacts FactsOf(const TFlower& flower) {
-    FlowerFacts facts;
+FlowerProfile ProfileOf(const TFlower& flower) {
+    FlowerProfile facts;
     facts.name = TrimUtf8(flower.Name);
     facts.shortName = NameOrNone(FlowerName(flower, NameForm::Short));
     facts.simpleName = NameOrNone(FlowerName(flower, NameForm::Simple));
@@ -76,7 +76,7 @@ FlowerFacts FactsOf(const TFlower& flower) {
     return facts;
 }
 
-std::vector<FlowerFact> FlowerFacts::Lines() const {
+std::vector<ProfileLine> FlowerProfile::Lines() const {
     return {{"Kurzer Name", shortName},
             {"Vereinfachter Name", simpleName},
             {"Wissenschaftlich", sciName},
@@ -86,9 +86,9 @@ std::vector<FlowerFact> FlowerFacts::Lines() const {
             {"Jahreszeiten", seasons}};
 }
 
-std::string FlowerFacts::Text() const {
+std::string FlowerProfile::Text() const {
     std::string text = name;
-    for (const FlowerFact& line : Lines())
+    for (const ProfileLine& line : Lines())
         text += "\n" + line.caption + ": " + line.text;
     return text;
 }

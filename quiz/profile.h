@@ -6,19 +6,20 @@
 #include <string_view>
 #include <vector>
 
-// What the windows for learning tell of one flower – the flower browser beside its picture, the
-// back of a flash card – as plain texts: its names in every form, colours, blooming months and
-// seasons. Names stand without outer blanks.
+// A flower's profile: what the windows for learning tell of one flower from the catalogue – the
+// flower browser beside its picture, the back of a flash card – as plain texts: its names in every
+// form, colours, blooming months and seasons. Names stand without outer blanks. (The further facts
+// of the file beside the catalogue – family, origin, poison, protection – are catalogue/facts.h.)
 
-// One line of the facts: its caption ("Kurzer Name") and its text ("Maiglöckchen").
-struct FlowerFact {
+// One line of the profile: its caption ("Kurzer Name") and its text ("Maiglöckchen").
+struct ProfileLine {
     std::string caption;
     std::string text;
 
-    bool operator==(const FlowerFact&) const = default;
+    bool operator==(const ProfileLine&) const = default;
 };
 
-struct FlowerFacts {
+struct FlowerProfile {
     std::string name;        // the full name
     std::string shortName;   // without the common adjectives; "–" when nothing is left
     std::string simpleName;  // the simplified name without them; "–" when nothing is left
@@ -31,14 +32,14 @@ struct FlowerFacts {
 
     // The lines below the name, in the order shown: "Kurzer Name", "Vereinfachter Name",
     // "Wissenschaftlich", "Andere Namen", "Farben", "Blütezeit", "Jahreszeiten".
-    std::vector<FlowerFact> Lines() const;
+    std::vector<ProfileLine> Lines() const;
     // Everything as one text, for a screen reader or a tooltip: the name, then each line as
     // "Kurzer Name: Maiglöckchen", one to a line.
     std::string Text() const;
 };
 
-// The facts of a flower as the catalogue gives them.
-FlowerFacts FactsOf(const TFlower& flower);
+// The profile of a flower as the catalogue gives it.
+FlowerProfile ProfileOf(const TFlower& flower);
 
 // The German name of month 1 to 12 ("März"); "Monat 13" for any other number the file holds.
 std::string MonthName(int month);
