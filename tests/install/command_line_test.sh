@@ -51,7 +51,7 @@ for display in none dead; do
     run $display $help
     [ $code -eq 0 ] && [ -z "$err" ] ||
       fail "$help ($display): Rückgabewert $code, Fehlerausgabe „$err“"
-    [ "$(head -n1 "$tmp/out")" = "Aufruf: petalix [--startpruefung]" ] ||
+    [ "$(head -n1 "$tmp/out")" = "Aufruf: petalix [--startpruefung] [ORDNER]" ] ||
       fail "$help ($display) beginnt mit „$(head -n1 "$tmp/out")“"
     options=$(grep -oE '(^| )--?[a-z]+' "$tmp/out" | tr -d ' ' | sort -u || true)
     for option in --startpruefung --help -h --version; do
@@ -76,7 +76,9 @@ run none -style fusion --version
 [ $code -eq 0 ] && [ "$out" = "petalix $version" ] ||
   fail "--version nach einer Angabe der Qt-Bibliothek: Rückgabewert $code, Ausgabe „$out“"
 
-# Unknown: before the toolkit starts (no display needed) and after it has taken its options.
+# Unknown: before the toolkit starts (no display needed) and after it has taken its options (one
+# folder is taken, a second is unknown).
+mkdir -p "$tmp/Ordner"
 while IFS='|' read -r display argument; do
   # shellcheck disable=SC2086
   run "$display" $argument
@@ -88,10 +90,44 @@ while IFS='|' read -r display argument; do
 done <<'CASES'
 none|--unbekannt
 none|--version --startpruefungen
-none|Blumen.txt
+none|Ordner --unbekannt
+none|Ordner Zweiter
+none|Ordner --
 offscreen|-unbekannt
-offscreen|-reverse Blumen.txt
+offscreen|-reverse Ordner Ordner
 CASES
+
+# A data folder that cannot be played in: a German message and 2, before the toolkit looks for a
+# display, or after it has taken its options where the folder follows one of them.
+printf 'x' >"$tmp/Blumen.txt"
+while IFS='|' read -r display argument expected; do
+  # shellcheck disable=SC2086
+  run "$display" $argument
+  [ $code -eq 2 ] && [ -z "$out" ] && [ "$(head -n1 <<<"$err")" = "$expected" ] ||
+    fail "„$argument“ ($display): Rückgabewert $code, Ausgabe „$out“, Fehlerausgabe „$err“"
+done <<'CASES'
+none|Fehlt|petalix: Den Ordner „Fehlt“ gibt es nicht.
+none|--startpruefung Ordner/fehlt|petalix: Den Ordner „Ordner/fehlt“ gibt es nicht.
+none|Blumen.txt|petalix: „Blumen.txt“ ist kein Ordner. Angegeben wird der Datenordner, in dem Blumen.txt liegt.
+offscreen|-reverse Fehlt|petalix: Den Ordner „Fehlt“ gibt es nicht.
+offscreen|-style fusion Blumen.txt|petalix: „Blumen.txt“ ist kein Ordner. Angegeben wird der Datenordner, in dem Blumen.txt liegt.
+CASES
+
+# A folder the program may not enter (not as root, who may enter any).
+if [ "$(id -u)" -ne 0 ]; then
+  mkdir -p "$tmp/Gesperrt"
+  chmod 000 "$tmp/Gesperrt"
+  run offscreen Gesperrt
+  chmod 700 "$tmp/Gesperrt"
+  [ $code -eq 2 ] && grep -qF "In den Ordner „Gesperrt“ kann nicht gewechselt werden" <<<"$err" ||
+    fail "gesperrter Ordner: Rückgabewert $code, Fehlerausgabe „$err“"
+fi
+
+# A folder that exists: the program starts in it (here without a display, so it ends with 1 after
+# the folder was accepted).
+run none Ordner
+[ $code -eq 1 ] && [ "$(head -n1 <<<"$err")" = "petalix: Es wurde keine grafische Anzeige gefunden." ] ||
+  fail "„Ordner“ ohne Anzeige: Rückgabewert $code, Fehlerausgabe „$err“"
 
 cd "$src" # the manual pages, relative to the repository
 for lang in de en; do
@@ -99,6 +135,7 @@ for lang in de en; do
   for option in $help_options; do
     grep -qF -- "${option//-/\\-}" "$page" || fail "$page nennt $option nicht"
   done
+  grep -qF 'ORDNER' "$page" || grep -qF 'FOLDER' "$page" || fail "$page nennt ORDNER nicht"
   ! grep -q STARTPRUEFUNG "$page" || fail "$page nennt noch die Umgebungsvariable"
 done
 exit $status

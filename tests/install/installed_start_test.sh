@@ -82,6 +82,18 @@ cmp -s "$installed_data/help.html" "$elsewhere/Unsere Blumen/help.html" ||
   { cat "$tmp/out" "$tmp/err"; fail "Start im erstellten Datenordner misslungen"; }
 grep -qxF "Arbeitsverzeichnis: $elsewhere/Unsere Blumen" "$tmp/out" ||
   fail "der Start im erstellten Datenordner liest nicht dessen Daten"
+# The tool's last line names the command that plays the folder; run as a shell reads it (with the
+# start-up check), from the folder the tool ran in, the quiz plays there.
+hint=$(tail -n 1 "$tmp/erstellen.log")
+[ "$hint" = "Zum Spielen: petalix 'Unsere Blumen'" ] ||
+  fail "die letzte Zeile von erstellen ist „$hint“"
+eval "folder=(${hint#Zum Spielen: petalix })"
+(cd "$elsewhere" && env QT_QPA_PLATFORM=offscreen \
+  timeout 120 "$prefix/bin/petalix" --startpruefung "${folder[@]}" >"$tmp/out" 2>"$tmp/err") ||
+  { cat "$tmp/out" "$tmp/err"; fail "petalix ORDNER mit dem erstellten Datenordner misslungen"; }
+grep -qxF "Arbeitsverzeichnis: $elsewhere/Unsere Blumen" "$tmp/out" ||
+  fail "petalix ORDNER liest nicht die Daten des Ordners"
+grep -qE '^Bilder angezeigt: [1-9][0-9]*$' "$tmp/out" || fail "petalix ORDNER zeigt kein Bild"
 rm -rf "$elsewhere/Fotos" "$elsewhere/Unsere Blumen"
 start() {
   (cd "$elsewhere" && env QT_QPA_PLATFORM=offscreen \
@@ -93,6 +105,16 @@ cat "$tmp/out"
 grep -qxF "Arbeitsverzeichnis: $prefix/share/petalix" "$tmp/out" ||
   fail "falsches Arbeitsverzeichnis"
 grep -qE '^Bilder angezeigt: [1-9][0-9]*$' "$tmp/out" || fail "kein Bild angezeigt"
+
+# A named folder without a catalogue: the error names that folder alone, the installation's data
+# is not looked at.
+mkdir -p "$elsewhere/Leer"
+if (cd "$elsewhere" && env QT_QPA_PLATFORM=offscreen \
+  timeout 120 "$prefix/bin/petalix" --startpruefung Leer >"$tmp/out" 2>"$tmp/err"); then
+  fail "petalix ORDNER ohne Katalog meldet keinen Fehler"
+fi
+grep -qF "Gesucht in: $elsewhere/Leer" "$tmp/err" && ! grep -qF "$prefix/share" "$tmp/err" ||
+  { cat "$tmp/err"; fail "petalix ORDNER ohne Katalog nennt nicht genau den Ordner"; }
 
 # Without the catalogue the start reports it, naming the start folder and the data folder.
 rm "$prefix/share/petalix/Blumen.txt"

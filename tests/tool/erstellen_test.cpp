@@ -31,6 +31,7 @@
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
@@ -348,6 +349,8 @@ TEST(Erstellen, EveryColumnFormReadBackByTheProgramsReader) {
     EXPECT_THAT(run.out, HasSubstr("Hinweis: Zeile 1: Die Spalte „Notizen“ ist unbekannt und wird "
                                    "nicht gelesen."));
     EXPECT_THAT(run.out, HasSubstr("erstellt: 8 Blumen"));
+    // The last line tells how to play the folder.
+    EXPECT_THAT(run.out, EndsWith("\nZum Spielen: petalix Ziel\n"));
     EXPECT_THAT(w.Made(), ElementsAre("Ziel"));
 
     // The first two rows give the worked example's record lines, column for column.

@@ -16,6 +16,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -33,6 +35,24 @@ constexpr const char* kCreditsFile = "pics/CREDITS";
 
 std::string Quoted(const std::string& text) {
     return "„" + ShowControls(text) + "“";
+}
+
+// `text` as a shell takes it as one word: as it is where it holds only characters no shell reads
+// otherwise, else in single quotes (a single quote in it as '\'').
+std::string ShellWord(const std::string& text) {
+    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+        return std::isalnum(c) || c >= 0x80 || std::strchr("/._-+,:@%", c) != nullptr;
+    });
+    if (text.empty())
+        return "''";
+    if (plain && text.front() != '-')
+        return text;
+    std::string word = "'";
+    for (char c : text)
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    if (text.front() == '-')
+        word = "'./" + word.substr(1);
+    return word + "'";
 }
 
 std::string Relative(const std::string& path) {
@@ -365,6 +385,6 @@ int CreateDataFolder(const CreateRequest& request, const std::string& programDir
         << "  Blumenlisten: " << ListCounts(built) << "\n"
         << "  Bilder: jede Blume in Farbe und in Schwarzweiß mit 200 × 150 Pixeln, " << with2x
         << " davon auch mit 400 × 300 Pixeln.\n"
-        << "Zum Spielen im Ordner " << Quoted(request.target) << " petalix starten.\n";
+        << "Zum Spielen: petalix " << ShellWord(ShowControls(request.target)) << "\n";
     return kCreated;
 }

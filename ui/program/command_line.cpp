@@ -4,6 +4,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <array>
 
@@ -41,12 +42,25 @@ bool TakesToolkitValue(const QString& argument) {
            !argument.startsWith(QLatin1String("--"));
 }
 
-// The first argument after the program's name that is no option of the program; empty when
-// there is none.
+// An argument that is no option: the data folder (or, where there are more, a mistake).
+bool IsPlain(const QString& argument) {
+    return !argument.startsWith(u'-');
+}
+
+// The first argument after the program's name that is neither an option of the program nor the
+// first plain argument (the data folder); empty when there is none.
 QString FirstNotAnOption(const QStringList& arguments, const Options& options) {
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        if (!options.Spells(arguments[i]))
-            return arguments[i];
+    bool folderSeen = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (options.Spells(argument))
+            continue;
+        if (IsPlain(argument) && !folderSeen) {
+            folderSeen = true;
+            continue;
+        }
+        return argument;
+    }
     return {};
 }
 
@@ -68,14 +82,16 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     for (const QCommandLineOption* option : options.All())
         parser.addOption(*option);
     CommandLine line;
-    // The program takes no arguments besides its options, so a "--", after which the parser would
-    // read everything as arguments, is as unknown as any other.
-    if (!parser.parse(own) || !parser.positionalArguments().isEmpty() ||
+    // Besides its options the program takes one folder, so a "--", after which the parser would
+    // read everything as arguments, is as unknown as any other, and so is a second folder.
+    if (!parser.parse(own) || parser.positionalArguments().size() > 1 ||
         own.contains(QLatin1String("--"))) {
         line.action = CommandLineAction::Unknown;
         line.unknown = FirstNotAnOption(own, options);
         return line;
     }
+    if (!parser.positionalArguments().isEmpty())
+        line.folder = parser.positionalArguments().first();
     line.startCheck = parser.isSet(options.startCheck);
     if (parser.isSet(options.help))
         line.action = CommandLineAction::Help;
@@ -88,14 +104,40 @@ QString LeftOverArgument(const QStringList& arguments) {
     return FirstNotAnOption(arguments, Options());
 }
 
+QString FolderArgument(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (IsPlain(arguments[i]))
+            return arguments[i];
+    return {};
+}
+
+QString FolderProblem(const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return QStringLiteral("petalix: Den Ordner „%1“ gibt es nicht.\n").arg(folder);
+    if (!info.isDir())
+        return QStringLiteral("petalix: „%1“ ist kein Ordner. Angegeben wird der Datenordner, in "
+                              "dem Blumen.txt liegt.\n")
+            .arg(folder);
+    return {};
+}
+
+QString FolderNotEnteredText(const QString& folder) {
+    return QStringLiteral("petalix: In den Ordner „%1“ kann nicht gewechselt werden (keine "
+                          "Berechtigung).\n")
+        .arg(folder);
+}
+
 QString HelpText() {
     return QStringLiteral(
-        "Aufruf: petalix [--startpruefung]\n"
+        "Aufruf: petalix [--startpruefung] [ORDNER]\n"
         "        petalix --help | --version\n"
         "Quiz über die bekanntesten europäischen Blumen: Blumen erkennen, Blütenfarbe,\n"
         "Blütezeit, deutsche und wissenschaftliche Namen.\n"
         "\n"
         "Angaben:\n"
+        "  ORDNER           das Quiz mit den Dateien dieses Datenordners spielen, etwa\n"
+        "                   einem von „petalix-katalog erstellen“\n"
         "  --startpruefung  den Start prüfen und das Programm danach beenden: gibt das\n"
         "                   Arbeitsverzeichnis und die Zahl der angezeigten Bilder aus\n"
         "                   und prüft die Symbole und die Hilfeseite\n"
@@ -105,9 +147,10 @@ QString HelpText() {
         "Dazu gelten die Angaben der Qt-Bibliothek mit einem Strich, etwa -style NAME.\n"
         "\n"
         "Das Programm liest seine Dateien (Blumen.txt, die Bilder in pics/, die Symbole\n"
-        "und help.html) aus dem Arbeitsverzeichnis; liegt dort keine Blumen.txt, aus dem\n"
-        "Datenordner seiner Installation. Es speichert nichts.\n"
-        "Rückgabewert 1: keine grafische Anzeige gefunden; 2: unbekannte Angabe.\n");
+        "und help.html) aus dem ORDNER, ohne ihn aus dem Arbeitsverzeichnis; liegt dort\n"
+        "keine Blumen.txt, aus dem Datenordner seiner Installation. Es speichert nichts.\n"
+        "Rückgabewert 1: keine grafische Anzeige gefunden; 2: unbekannte Angabe, oder\n"
+        "den ORDNER gibt es nicht oder er ist kein Ordner.\n");
 }
 
 QString VersionText() {

@@ -42,6 +42,16 @@ void EnterDataDirectory(const QString& applicationDirPath) {
     }
 }
 
+bool EnterGivenDataDirectory(const QString& folder) {
+    QStringList& folders = LookedIn();
+    folders.clear();
+    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+    if (!QDir::setCurrent(absolute))
+        return false;
+    folders << absolute;
+    return true;
+}
+
 QStringList DataDirectoriesLookedIn() {
     return LookedIn();
 }

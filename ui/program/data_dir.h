@@ -12,11 +12,16 @@
 // holds "Blumen.txt"; otherwise changes into the installation's data folder when that exists.
 void EnterDataDirectory(const QString& applicationDirPath);
 
+// Called by main instead of EnterDataDirectory when the player names a data folder (`petalix
+// ORDNER`): changes into `folder`, which the caller has found to be a folder, and looks nowhere
+// else. False when the program may not change into it.
+bool EnterGivenDataDirectory(const QString& folder);
+
 // The installation's data folder for a program in `applicationDirPath` (absolute, cleaned).
 QString InstalledDataDirectory(const QString& applicationDirPath);
 
-// The folders looked in for "Blumen.txt" by EnterDataDirectory, in the order looked in; empty
-// when EnterDataDirectory has not run.
+// The folders looked in for "Blumen.txt" by EnterDataDirectory (or the one given to
+// EnterGivenDataDirectory), in the order looked in; empty when neither has run.
 QStringList DataDirectoriesLookedIn();
 
 // For the catalogue error: when the catalogue is missing from the working directory after

@@ -87,6 +87,10 @@ int main(int argc, char* argv[]) {
     case CommandLineAction::Run:
         break;
     }
+    // A folder that cannot be played in is named before the toolkit looks for a display.
+    if (!line.folder.isEmpty())
+        if (const QString problem = FolderProblem(line.folder); !problem.isEmpty())
+            return Write(stderr, problem, kUsageErrorStatus);
 
     // Only the toolkit's start-up is watched for a missing display; see HoldMessage.
     const QtMessageHandler previousHandler = qInstallMessageHandler(HoldMessage);
@@ -96,6 +100,12 @@ int main(int argc, char* argv[]) {
     // QApplication has taken out the toolkit's options; whatever else is left is a mistake.
     if (const QString rest = LeftOverArgument(QCoreApplication::arguments()); !rest.isEmpty())
         return Write(stderr, UnknownArgumentText(rest), kUsageErrorStatus);
+    // Read again without the toolkit's options: after one of them ("-reverse ORDNER") the folder
+    // could not be told from the option's value before.
+    const QString folder = FolderArgument(QCoreApplication::arguments());
+    if (!folder.isEmpty())
+        if (const QString problem = FolderProblem(folder); !problem.isEmpty())
+            return Write(stderr, problem, kUsageErrorStatus);
 
     // Qt's own dialog texts ("Abbrechen", …) in German, like the rest of the program.
     QTranslator qtTexts;
@@ -103,8 +113,15 @@ int main(int argc, char* argv[]) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
-    // Started outside a folder with the catalogue, the program reads the installed data.
-    EnterDataDirectory(QCoreApplication::applicationDirPath());
+    // In the folder the player named, the relative file names resolve there and nowhere else.
+    // Otherwise, started outside a folder with the catalogue, the program reads the installed
+    // data.
+    if (!folder.isEmpty()) {
+        if (!EnterGivenDataDirectory(folder))
+            return Write(stderr, FolderNotEnteredText(folder), kUsageErrorStatus);
+    } else {
+        EnterDataDirectory(QCoreApplication::applicationDirPath());
+    }
     // Armed before the windows exist, the check also catches an error dialog of their start-up.
     if (line.startCheck)
         ArmStartCheck();
