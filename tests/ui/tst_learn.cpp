@@ -10,8 +10,8 @@
 #include "catalogue/reader.h"
 #include "quiz/scoring.h"
 #include "ui/browser/browser.h"
-#include "ui/six_pictures/flowers.h"
 #include "ui/main_window/petalix.h"
+#include "ui/six_pictures/flowers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -488,7 +488,9 @@ void LearnTest::optionStartsUnmarkedAndToggles() {
     QCOMPARE(option->text(), "Lösung zeigen");
     QVERIFY(option->isCheckable());
     QVERIFY(!option->isChecked());
-    QCOMPARE(V(w).mOptions->actions().last(), option);
+    // After the options of a run, before the view.
+    QCOMPARE(V(w).mOptions->actions().indexOf(option),
+             V(w).mOptions->actions().indexOf(w.findChild<QAction*>("mOptionsLargeView")) - 1);
     option->trigger();
     QVERIFY(option->isChecked());
     option->trigger();

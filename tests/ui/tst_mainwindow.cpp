@@ -7,8 +7,8 @@
 #include "ui/common/placement.h"
 
 #include "quiz/kinds.h"
-#include "ui/six_pictures/flowers.h"
 #include "ui/main_window/petalix.h"
+#include "ui/six_pictures/flowers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -111,7 +111,6 @@ private slots:
     void seededGeneratorDiffersBetweenStartUps();
     void placeInside_data();
     void placeInside();
-    void windowsKeepInsideASmallScreen();
     void windowsPlacedOnceFramed_data();
     void windowsPlacedOnceFramed();
     void windowsShowTheProgramIcon_data();
@@ -592,19 +591,6 @@ void MainWindowTest::placeInside() {
     QFETCH(QRect, available);
     QFETCH(QPoint, placed);
     QCOMPARE(PlaceInside(wanted, frame, available), placed);
-}
-
-// The offscreen screen (800 x 600) is narrower than the main window: shown, it moves to the
-// screen's left edge and keeps its height on the screen.
-void MainWindowTest::windowsKeepInsideASmallScreen() {
-    Program program = CreateProgram(*errors_);
-    TfPetalix& w = *program.main;
-    const QRect available = w.screen()->availableGeometry();
-    QVERIFY(available.width() < 197 + w.width());
-    ShowMainWindow(program);
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.frameGeometry().topLeft(), QPoint(available.left(), 135));
-    w.hide();
 }
 
 // A window manager frames a window only as it maps it, after the window was shown and placed. The

@@ -5,8 +5,8 @@
 #include "ui/common/text.h"
 
 #include "quiz/kinds.h"
-#include "ui/six_pictures/flowers.h"
 #include "ui/main_window/petalix.h"
+#include "ui/six_pictures/flowers.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -70,7 +70,8 @@ void MenuTest::menuTreeAndCaptions() {
     QCOMPARE(ItemNames(V(w).mQuiz), kinds + learning + QStringList{"mQuizExit"});
     QCOMPARE(ItemNames(V(w).mOptions),
              (QStringList{"mOptionsQuestions", "mOptionsFlowers", "mOptionsNamesShort",
-                          "mOptionsNamesSimple", "mOptionsGray", "mOptionsSolution"}));
+                          "mOptionsNamesSimple", "mOptionsGray", "mOptionsSolution",
+                          "mOptionsLargeView"}));
     QCOMPARE(ItemNames(V(w).mOptionsFlowers),
              (QStringList{"mOptionsFlowers20", "mOptionsFlowers50", "mOptionsFlowersAll"}));
     QCOMPARE(ItemNames(V(w).mHelp), (QStringList{"mHelpHelp", "mHelpAbout"}));
@@ -99,22 +100,28 @@ void MenuTest::menuTreeAndCaptions() {
     QCOMPARE(V(w).mHelpHelp->text(), "Hilfe");
     QCOMPARE(V(w).mHelpAbout->text(), "Über");
 
-    // No shortcuts, no access letters, no separators but the two around the learning items;
-    // marks only on the options.
+    // No shortcuts but F11 of "Großansicht", no access letters, no separators but the two around
+    // the learning items; marks only on the options.
+    QAction* largeView = w.findChild<QAction*>("mOptionsLargeView");
+    QVERIFY(largeView);
+    QCOMPARE(largeView->text(), "Großansicht");
+    QCOMPARE(largeView->shortcut(), QKeySequence(Qt::Key_F11));
     const QSet<QAction*> markable = {V(w).mOptionsFlowers20,
                                      V(w).mOptionsFlowers50,
                                      V(w).mOptionsFlowersAll,
                                      V(w).mOptionsNamesShort,
                                      V(w).mOptionsNamesSimple,
                                      V(w).mOptionsGray,
-                                     w.findChild<QAction*>("mOptionsSolution")};
+                                     w.findChild<QAction*>("mOptionsSolution"),
+                                     largeView};
     for (QMenu* menu : {V(w).mQuiz, V(w).mOptions, V(w).mOptionsFlowers, V(w).mHelp}) {
         for (QAction* item : menu->actions()) {
             if (item->isSeparator()) {
                 QCOMPARE(menu, V(w).mQuiz);
                 continue;
             }
-            QVERIFY(item->shortcut().isEmpty());
+            if (item != largeView)
+                QVERIFY(item->shortcut().isEmpty());
             QVERIFY(!item->text().contains('&'));
             QCOMPARE(item->isCheckable(), markable.contains(item));
         }

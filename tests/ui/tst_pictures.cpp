@@ -1,5 +1,6 @@
 // Pictures on screens of both densities: beside "Name.jpg" a "Name@2x.jpg" of twice the size is
 // shown at device pixel ratio 2 where the screen's ratio is above 1; at ratio 1 nothing changes.
+// In a window scaled up, the larger files (up to "Name@4x.jpg") are drawn from.
 // The suite runs twice, with QT_SCALE_FACTOR=1 and =2; PETALIX_EXPECTED_RATIO says which.
 
 #include "ui/common/pictures.h"
@@ -33,10 +34,20 @@ QString LoadError(QLabel& label, const std::string& path) {
 // of a pair are written in.
 bool CentreIs(const QPixmap& shown, bool blue) {
     const QColor centre = shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2);
-    const bool ok = blue ? centre.blue() > 200 && centre.red() < 60
-                         : centre.red() > 200 && centre.blue() < 60;
+    const bool ok =
+        blue ? centre.blue() > 200 && centre.red() < 60 : centre.red() > 200 && centre.blue() < 60;
     if (!ok)
         qWarning("centre %s", qPrintable(centre.name()));
+    return ok;
+}
+
+bool CentreNear(const QPixmap& shown, const QColor& colour) {
+    const QColor centre = shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2);
+    const bool ok = std::abs(centre.red() - colour.red()) < 40 &&
+                    std::abs(centre.green() - colour.green()) < 40 &&
+                    std::abs(centre.blue() - colour.blue()) < 40;
+    if (!ok)
+        qWarning("centre %s, not %s", qPrintable(centre.name()), qPrintable(colour.name()));
     return ok;
 }
 
@@ -54,6 +65,9 @@ private slots:
     void largerPicturesDecodedToFitTheArea_data();
     void largerPicturesDecodedToFitTheArea();
     void pipesRefusedWithoutWaiting();
+    void smallestFileThatCoversTheArea_data();
+    void smallestFileThatCoversTheArea();
+    void reloadedForANewScale();
 
 private:
     void Write(const QString& file, QSize size, Qt::GlobalColor colour);
@@ -98,6 +112,12 @@ void PicturesTest::initTestCase() {
     Write("Fitting.jpg", {200, 150}, Qt::red);
     Write("Fitting@2x.jpg", {1600, 1200}, Qt::blue);
     Write("Piped.jpg", {200, 150}, Qt::red);
+    Write("Steps.jpg", {200, 150}, Qt::red);
+    Write("Steps@2x.jpg", {400, 300}, Qt::blue);
+    Write("Steps@3x.jpg", {600, 450}, Qt::green);
+    Write("Steps@4x.jpg", {800, 600}, Qt::yellow);
+    Write("Gap.jpg", {200, 150}, Qt::red);
+    Write("Gap@4x.jpg", {800, 600}, Qt::yellow);
     for (const char* pipe : {"Pipe.jpg", "Piped@2x.jpg"})
         QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(pipe)).constData(), 0600), 0);
 }
@@ -160,12 +180,14 @@ void PicturesTest::largerPicturesDecodedToFitTheArea_data() {
     QTest::newRow("only wider than the area") << "WiderOnly.jpg" << QSize(200, 50) << false;
     QTest::newRow("only taller than the area") << "TallerOnly.jpg" << QSize(50, 150) << false;
     QTest::newRow("camera-sized, no double size") << "Camera.jpg" << QSize(200, 133) << false;
-    QTest::newRow("both too large") << "Big.jpg" << QSize(200, 150) << true;
+    // The asked file covers the area at ratio 2 already: it is the smallest that does.
+    QTest::newRow("both too large") << "Big.jpg" << QSize(200, 150) << false;
     QTest::newRow("double size too large") << "Fitting.jpg" << QSize(200, 150) << true;
 }
 
 // A picture larger than its 200 x 150 area is decoded at the size that fits the area, in device
-// pixels of the screen, its proportions kept; at ratio 2 a double-size file is preferred as ever.
+// pixels of the screen, its proportions kept; at ratio 2 a double-size file is taken where the
+// asked one does not cover the area.
 void PicturesTest::largerPicturesDecodedToFitTheArea() {
     QFETCH(QString, file);
     QFETCH(QSize, fitted);
@@ -192,6 +214,71 @@ void PicturesTest::pipesRefusedWithoutWaiting() {
     LoadPicture(&label, dir.filePath("Piped.jpg").toStdString());
     QCOMPARE(label.pixmap().size(), QSize(200, 150));
     QCOMPARE(label.pixmap().devicePixelRatio(), 1.0);
+}
+
+// In a window scaled as a whole, the picture is drawn at its own size times the window's factor,
+// from the smallest of Name.jpg, Name@2x.jpg, Name@3x.jpg and Name@4x.jpg whose pixels cover the
+// area in device pixels, else from the largest there is; a 200 × 150 file is enlarged only where
+// no larger one lies beside it.
+void PicturesTest::smallestFileThatCoversTheArea_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QColor>("atRatio1");
+    QTest::addColumn<QColor>("atRatio2");
+    const QColor red(Qt::red), blue(Qt::blue), green(Qt::green), yellow(Qt::yellow);
+    QTest::newRow("the layout's size") << "Steps.jpg" << 1.0 << red << blue;
+    QTest::newRow("half as large again") << "Steps.jpg" << 1.5 << blue << green;
+    QTest::newRow("twice as large") << "Steps.jpg" << 2.0 << blue << yellow;
+    QTest::newRow("three times: at ratio 2 the largest there is")
+        << "Steps.jpg" << 3.0 << green << yellow;
+    QTest::newRow("smaller than the layout") << "Steps.jpg" << 0.7 << red << blue;
+    QTest::newRow("only a four-times file beside it") << "Gap.jpg" << 1.5 << yellow << yellow;
+    QTest::newRow("no larger file: enlarged") << "Single.jpg" << 1.5 << red << red;
+}
+
+void PicturesTest::smallestFileThatCoversTheArea() {
+    QFETCH(QString, file);
+    QFETCH(double, scale);
+    QFETCH(QColor, atRatio1);
+    QFETCH(QColor, atRatio2);
+    QTest::failOnWarning(QRegularExpression(".*"));
+    QLabel label;
+    const QSize area(qRound(200 * scale), qRound(150 * scale));
+    label.resize(area);
+    SetPictureScale(&label, scale);
+    LoadPicture(&label, dir.filePath(file).toStdString());
+    const QPixmap shown = label.pixmap();
+    QVERIFY(CentreNear(shown, ratio > 1 ? atRatio2 : atRatio1));
+    // It fills the area (to a pixel: proportions kept), in the screen's device pixels.
+    const QSizeF drawn = shown.deviceIndependentSize();
+    QVERIFY2(std::abs(drawn.width() - area.width()) <= 1 &&
+                 std::abs(drawn.height() - area.height()) <= 1,
+             qPrintable(QString("%1 x %2").arg(drawn.width()).arg(drawn.height())));
+    if (scale != 1)
+        QVERIFY(std::abs(shown.width() - area.width() * ratio) <= 1);
+    QCOMPARE(ShownPicturePath(&label), dir.filePath(file).toStdString());
+}
+
+// A picture loaded again after its window was scaled is drawn for the new size, from the path it
+// was loaded from; a label that shows no picture stays empty.
+void PicturesTest::reloadedForANewScale() {
+    QLabel label;
+    label.resize(200, 150);
+    LoadPicture(&label, dir.filePath("Steps.jpg").toStdString());
+    QVERIFY(CentreNear(label.pixmap(), ratio > 1 ? QColor(Qt::blue) : QColor(Qt::red)));
+    label.resize(400, 300);
+    SetPictureScale(&label, 2);
+    ReloadPicture(&label);
+    QCOMPARE(label.pixmap().deviceIndependentSize(), QSizeF(400, 300));
+    QVERIFY(CentreNear(label.pixmap(), ratio > 1 ? QColor(Qt::yellow) : QColor(Qt::blue)));
+    label.resize(200, 150);
+    SetPictureScale(&label, 1);
+    ReloadPicture(&label);
+    QCOMPARE(label.pixmap().deviceIndependentSize(), QSizeF(200, 150));
+
+    QLabel empty;
+    ReloadPicture(&empty);
+    QVERIFY(empty.pixmap().isNull());
 }
 
 QTEST_MAIN(PicturesTest)

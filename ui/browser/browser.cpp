@@ -6,6 +6,7 @@
 #include "ui/browser/flower_list_model.h"
 #include "ui/common/errors.h"
 #include "ui/common/pictures.h"
+#include "ui/common/placement.h"
 #include "ui/common/text.h"
 
 #include <QCheckBox>
@@ -215,8 +216,10 @@ void TfBrowser::BuildControls() {
     // screen the window opens on.
     QSize size = sizeHint().expandedTo(QSize(780, 560));
     if (const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen())
-        size = size.boundedTo(shown->availableGeometry().size());
+        size = size.boundedTo(shown->availableGeometry().size() * 0.95); // room for the frame
     resize(size);
+    // Centred over the main window, it is kept inside the screen with its frame.
+    ScreenPlacer::KeepInside(this);
 }
 
 void TfBrowser::Connect() {

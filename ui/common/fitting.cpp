@@ -1,5 +1,7 @@
 #include "ui/common/fitting.h"
 
+#include "ui/common/scaling.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
@@ -31,20 +33,31 @@ void CaptionFitter::Fit() const {
         const QString caption = CaptionOf(control);
         // What the control needs besides its text (check mark, margins) does not depend on the
         // font, so the font is chosen by measuring, and set once: a font change makes Qt ask for
-        // another fitting, which then finds nothing to change.
+        // another fitting, which then finds nothing to change. Sizes are chosen in the layout's
+        // pixels and set at the window's factor.
         const int frame =
             control->sizeHint().width() - control->fontMetrics().horizontalAdvance(caption);
-        QFont font = entry.font;
-        while (frame + QFontMetrics(font).horizontalAdvance(caption) > entry.maxWidth &&
-               font.pixelSize() > kSmallestCaptionPixels)
-            font.setPixelSize(font.pixelSize() - 1);
+        const QRect least =
+            ScaledRect(QRect(entry.left, 0, entry.minWidth, 1), factor_); // left and width
+        const int maxWidth = ScaledRect(QRect(entry.left, 0, entry.maxWidth, 1), factor_).width();
+        auto scaled = [this](QFont font, int pixels) {
+            font.setPixelSize(std::max(1, ScaledPixels(pixels, factor_)));
+            return font;
+        };
+        int pixels = entry.font.pixelSize();
+        QFont font = pixels > 0 ? scaled(entry.font, pixels) : entry.font;
+        while (pixels > kSmallestCaptionPixels &&
+               frame + QFontMetrics(font).horizontalAdvance(caption) > maxWidth) {
+            --pixels;
+            font = scaled(entry.font, pixels);
+        }
         if (control->font() != font)
             control->setFont(font);
 
-        const int width = std::clamp(control->sizeHint().width(), entry.minWidth, entry.maxWidth);
-        int left = entry.left;
+        const int width = std::clamp(control->sizeHint().width(), least.width(), maxWidth);
+        int left = least.left();
         if (entry.growth == Growth::Centred)
-            left = entry.left + (entry.minWidth - width) / 2;
+            left = least.left() + (least.width() - width) / 2;
         control->setGeometry(left, control->y(), width, control->height());
     }
 }

@@ -15,8 +15,13 @@ class CaptionFitter {
 public:
     enum class Growth { Right, Centred };
 
-    // Registers `control` with its present geometry and font as layout width and normal font.
+    // Registers `control` with its present geometry and font as layout width and normal font
+    // (the layout's values, at factor 1).
     void Add(QWidget* control, int maxWidth, Growth growth = Growth::Right);
+
+    // The factor the window is scaled by as a whole (scaling.h): left edge, widths and font
+    // sizes are the layout's at this factor. 1 at first.
+    void SetScale(double factor) { factor_ = factor; }
 
     // Sizes every registered control to its present text.
     void Fit() const;
@@ -31,6 +36,7 @@ private:
         QFont font;
     };
     std::vector<Entry> entries_;
+    double factor_ = 1;
 };
 
 // Smallest pixel size the fitter shrinks a caption to.

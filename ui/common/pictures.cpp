@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -73,6 +74,9 @@ public:
 
     bool CanRead() { return reader_.canRead(); }
 
+    // The picture's size from the file's header; invalid where the header tells none.
+    QSize Size() { return reader_.size(); }
+
     // The picture, its header size checked first. `scaled` gives the size to decode at from
     // the size in the file; an empty size keeps the file's own.
     template <typename Scale> QImage Read(Scale scaled) {
@@ -93,17 +97,30 @@ public:
     }
 
     // The picture of a file made for `fileRatio` device pixels per logical pixel, for an area of
-    // `area` logical pixels on a screen of `screenRatio`: at its own size where it fits the area,
-    // else decoded at the size that fits, proportions kept.
-    QImage ReadForArea(QSize area, qreal fileRatio, qreal screenRatio) {
+    // `area` logical pixels on a screen of `screenRatio`, in a window scaled by `scale`: at its
+    // own size times `scale` where that fits the area (in the screen's device pixels where the
+    // scale is not 1), else decoded at the size that fits, proportions kept.
+    QImage ReadForArea(QSize area, qreal fileRatio, qreal screenRatio, qreal scale) {
         bool reduced = false;
+        QSize wanted;
         QImage image = Read([&](QSize size) {
-            const QSizeF logical = QSizeF(size) / fileRatio;
-            if (logical.width() <= area.width() && logical.height() <= area.height())
-                return QSize();
+            const QSizeF logical = QSizeF(size) / fileRatio * scale;
+            if (logical.width() <= area.width() && logical.height() <= area.height()) {
+                if (scale == 1)
+                    return QSize(); // at its own size
+                // Scaled with its window: at the scaled size in the screen's device pixels.
+                reduced = true;
+                wanted = (logical * screenRatio).toSize().expandedTo({1, 1});
+                return wanted;
+            }
             reduced = true;
-            return size.scaled(area * screenRatio, Qt::KeepAspectRatio).expandedTo({1, 1});
+            wanted = size.scaled(area * screenRatio, Qt::KeepAspectRatio).expandedTo({1, 1});
+            return wanted;
         });
+        // A reader that decodes only at sizes up to the file's own: enlarged here (only where no
+        // larger file is at hand).
+        if (!wanted.isEmpty() && image.size() != wanted)
+            image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         image.setDevicePixelRatio(reduced ? screenRatio : fileRatio);
         return image;
     }
@@ -113,18 +130,31 @@ private:
     QImageReader reader_;
 };
 
-// "Name.jpg" → "Name@2x.jpg".
-std::string DoubleSizeFile(const std::string& path) {
+// "Name.jpg" → "Name@2x.jpg" for `times` 2, and so on.
+std::string SizedFile(const std::string& path, int times) {
     const QFileInfo info(QString::fromStdString(path));
-    return (info.path() + '/' + info.completeBaseName() + "@2x." + info.suffix()).toStdString();
+    return (info.path() + '/' + info.completeBaseName() + QStringLiteral("@%1x.").arg(times) +
+            info.suffix())
+        .toStdString();
+}
+
+// The largest of the files beside "Name.jpg" that LoadPicture draws from.
+constexpr int kLargestTimes = 4;
+
+constexpr const char* kPathProperty = "petalixPicturePath";
+constexpr const char* kScaleProperty = "petalixPictureScale";
+
+bool Covers(QSize size, QSize needed) {
+    return size.width() >= needed.width() && size.height() >= needed.height();
 }
 
 } // namespace
 
 QImage ReadPictureToFit(const std::string& path, QSize box) {
     try {
-        return PictureSource(path).Read(
-            [&](QSize size) { return size.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1}); });
+        return PictureSource(path).Read([&](QSize size) {
+            return size.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1});
+        });
     } catch (const Unreadable& error) {
         throw std::runtime_error(CannotLoad(path, error.what()));
     }
@@ -134,25 +164,82 @@ void LoadPicture(QLabel* target, const std::string& path) {
     QSize area = target->contentsRect().size();
     if (area.isEmpty())
         area = target->size();
-    // On a screen with more than one device pixel per logical pixel, "Name@2x.jpg" beside
-    // "Name.jpg" holds the same picture at twice the size; shown at ratio 2 it takes the same
-    // room, only sharper. Without it, or where it cannot be read, the asked file is shown.
+    // On a screen with more than one device pixel per logical pixel, or in a window scaled up,
+    // a larger file beside "Name.jpg" ("Name@2x.jpg" at twice the size, …) holds the same
+    // picture; drawn from it, the picture takes the same room, only sharper.
     qreal ratio = target->devicePixelRatioF();
     if (ratio <= 1 && target->screen() != nullptr)
         ratio = target->screen()->devicePixelRatio();
+    ratio = std::max<qreal>(ratio, 1);
+    const qreal scale = PictureScale(target);
     try {
         PictureSource asked(path);
-        if (ratio > 1 && asked.CanRead()) {
-            try {
-                const QImage image = PictureSource(DoubleSizeFile(path)).ReadForArea(area, 2, 2);
-                target->setPixmap(QPixmap::fromImage(image));
-                return;
-            } catch (const Unreadable&) {
-                // shown from the asked file
+        const QSize own = asked.CanRead() ? asked.Size() : QSize();
+        // The device pixels the picture is drawn at: its own size times the scale where that
+        // fits the area, else the area's, proportions kept.
+        QSizeF drawn = QSizeF(own) * scale;
+        if (drawn.width() > area.width() || drawn.height() > area.height())
+            drawn = QSizeF(own).scaled(QSizeF(area), Qt::KeepAspectRatio);
+        const QSize needed = (drawn * ratio).toSize();
+        if (own.isValid() && !own.isEmpty() && !Covers(own, needed)) {
+            // The smallest larger file that covers the area, else the largest there is; one
+            // that cannot be read is passed over.
+            std::unique_ptr<PictureSource> best;
+            int bestTimes = 1;
+            QSize bestSize = own;
+            for (int times = 2; times <= kLargestTimes; ++times) {
+                try {
+                    auto larger = std::make_unique<PictureSource>(SizedFile(path, times));
+                    const QSize size = larger->CanRead() ? larger->Size() : QSize();
+                    if (!size.isValid() || !Covers(size, bestSize) || size == bestSize)
+                        continue;
+                    best = std::move(larger);
+                    bestTimes = times;
+                    bestSize = size;
+                    if (Covers(size, needed))
+                        break;
+                } catch (const Unreadable&) {
+                    // not there, or no picture: passed over
+                }
+            }
+            if (best) {
+                try {
+                    const QImage image = best->ReadForArea(area, bestTimes, ratio, scale);
+                    target->setPixmap(QPixmap::fromImage(image));
+                    target->setProperty(kPathProperty, QByteArray::fromStdString(path));
+                    return;
+                } catch (const Unreadable&) {
+                    // shown from the asked file
+                }
             }
         }
-        target->setPixmap(QPixmap::fromImage(asked.ReadForArea(area, 1, std::max<qreal>(ratio, 1))));
+        target->setPixmap(QPixmap::fromImage(asked.ReadForArea(area, 1, ratio, scale)));
+        target->setProperty(kPathProperty, QByteArray::fromStdString(path));
     } catch (const Unreadable& error) {
         throw std::runtime_error(CannotLoad(path, error.what()));
     }
+}
+
+void SetPictureScale(QLabel* target, double factor) {
+    target->setProperty(kScaleProperty, factor);
+}
+
+double PictureScale(const QLabel* target) {
+    const QVariant factor = target->property(kScaleProperty);
+    return factor.isValid() ? factor.toDouble() : 1.0;
+}
+
+std::string ShownPicturePath(const QLabel* target) {
+    return target->property(kPathProperty).toByteArray().toStdString();
+}
+
+void RestorePicture(QLabel* target, const QPixmap& pixmap, const std::string& path) {
+    target->setPixmap(pixmap);
+    target->setProperty(kPathProperty, QByteArray::fromStdString(path));
+}
+
+void ReloadPicture(QLabel* target) {
+    const std::string path = ShownPicturePath(target);
+    if (!path.empty() && !target->pixmap().isNull())
+        LoadPicture(target, path);
 }

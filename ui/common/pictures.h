@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QSize>
 
 #include <string>
@@ -8,11 +9,31 @@
 class QLabel;
 
 // Loads the picture file at `path` (relative paths resolve against the working directory) and
-// shows it in `target`. A picture that fits the label is shown at its own size; a larger one is
-// decoded at the size that fits the label, its proportions kept. Throws std::runtime_error with a
-// German message naming the file when the file is missing, is no regular file, is too large or
-// cannot be read as a picture; `target` then keeps what it showed.
+// shows it in `target`. A picture that fits the label is shown at its own size (times the label's
+// picture scale, below); a larger one is decoded at the size that fits the label, its proportions
+// kept. Beside "Name.jpg" the same picture may lie at 2, 3 and 4 times the size ("Name@2x.jpg",
+// "Name@3x.jpg", "Name@4x.jpg"): the picture is drawn from the smallest of these files whose
+// pixels cover the label's area in device pixels, else from the largest there is, so that a
+// larger file is never passed over for an enlarged small one. Throws std::runtime_error with a
+// German message naming the file when the file at `path` is missing, is no regular file, is too
+// large or cannot be read as a picture (whatever lies beside it); `target` then keeps what it
+// showed. The label remembers the path for ReloadPicture.
 void LoadPicture(QLabel* target, const std::string& path);
+
+// The factor by which the window of `target` is scaled as a whole (scaling.h); 1 unless set. A
+// picture that fits is drawn at its own size times this factor, as the layout's sizes are.
+void SetPictureScale(QLabel* target, double factor);
+double PictureScale(const QLabel* target);
+
+// The path LoadPicture last showed in `target`; empty when none.
+std::string ShownPicturePath(const QLabel* target);
+// Shows `pixmap`, once loaded from `path`, in `target` again; the label remembers the path.
+void RestorePicture(QLabel* target, const QPixmap& pixmap, const std::string& path);
+
+// Loads the picture `target` shows again from its file, for the label's present size and picture
+// scale; nothing happens for a label that shows no picture of LoadPicture. Throws like
+// LoadPicture.
+void ReloadPicture(QLabel* target);
 
 // The picture at `path` decoded to fit `box` (device pixels), its proportions kept; throws like
 // LoadPicture.

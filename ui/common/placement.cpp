@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 QPoint PlaceInside(QPoint wanted, QSize frameSize, const QRect& available) {
     if (available.isEmpty())
@@ -47,9 +48,20 @@ void PlaceOnScreen(QWidget* window, QPoint wanted) {
         window->setGeometry(QRect(client, window->size()));
 }
 
-ScreenPlacer::ScreenPlacer(QWidget* window, QPoint wanted)
-    : QObject(window), window_(window), wanted_(wanted) {
+ScreenPlacer::ScreenPlacer(QWidget* window, QPoint wanted, Fit fit)
+    : QObject(window), window_(window), wanted_(wanted), fit_(std::move(fit)) {
     window->installEventFilter(this);
+}
+
+ScreenPlacer* ScreenPlacer::KeepInside(QWidget* window) {
+    // Where the frame stands now: the client area's corner less the frame's top and left.
+    return new ScreenPlacer(window, {}, [window](const QRect&, const QMargins& frame) {
+        return window->geometry().topLeft() - QPoint(frame.left(), frame.top());
+    });
+}
+
+void ScreenPlacer::PlaceNow() {
+    Place();
 }
 
 bool ScreenPlacer::eventFilter(QObject* watched, QEvent* event) {
@@ -94,7 +106,15 @@ bool ScreenPlacer::eventFilter(QObject* watched, QEvent* event) {
 
 void ScreenPlacer::Place() {
     placedWith_ = WindowFrameMargins(window_);
-    PlaceOnScreen(window_, wanted_);
+    QPoint wanted = wanted_;
+    if (fit_) {
+        QScreen* screen = QGuiApplication::screenAt(wanted_);
+        if (window_->isVisible() || !screen)
+            screen = window_->screen();
+        if (screen)
+            wanted = fit_(screen->availableGeometry(), placedWith_);
+    }
+    PlaceOnScreen(window_, wanted);
 }
 
 bool ScreenPlacer::IsNewFrame() const {

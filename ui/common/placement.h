@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 
 // Where a window whose frame is `frameSize` goes when it should stand at `wanted`: there, where it
@@ -28,9 +30,22 @@ void PlaceOnScreen(QWidget* window, QPoint wanted);
 // player has pressed a key or a mouse button in it, or its state (maximised, minimised) has
 // changed; then the window is left to the player. It belongs to the window and watches it through
 // an event filter.
+//
+// A window that scales as a whole (scaling.h) gives the placer its `fit`: before each placement
+// the placer hands it the available area of the window's screen and the frame, and `fit` sizes
+// the window for them and returns where the window should stand.
 class ScreenPlacer : public QObject {
 public:
-    ScreenPlacer(QWidget* window, QPoint wanted);
+    using Fit = std::function<QPoint(const QRect& available, const QMargins& frame)>;
+
+    ScreenPlacer(QWidget* window, QPoint wanted, Fit fit = {});
+
+    // Fits and places the window now (for a change of its size while it is shown).
+    void PlaceNow();
+
+    // A placer for a window that stands where it is put (a dialog over its parent, by Qt or the
+    // window manager), only kept inside the available area of its screen, frame included.
+    static ScreenPlacer* KeepInside(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +57,7 @@ private:
 
     QWidget* window_;
     QPoint wanted_;
+    Fit fit_;
     // From the window's showing until the window manager is done with it.
     bool awaitingFrame_ = false;
     bool activated_ = false;

@@ -2,6 +2,7 @@
 
 #include "catalogue/files.h"
 #include "ui/common/errors.h"
+#include "ui/common/placement.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -118,4 +119,6 @@ void TfHelp::SizeToScreen() {
         size = size.boundedTo(room);
     }
     resize(size);
+    // Over the window it helps with, it is kept inside the screen with its frame.
+    ScreenPlacer::KeepInside(this);
 }

@@ -1,6 +1,7 @@
 #include "ui/main_window/answer_controls.h"
 
 #include "ui/common/fitting.h"
+#include "ui/common/scaling.h"
 #include "ui_petalix.h"
 
 #include <QAbstractItemView>
@@ -17,15 +18,20 @@ constexpr int kFlowerBoxPixels = 15;
 // Entries of the drop-down list of names, each of the same height.
 constexpr int kNameEntryHeight = 23;
 
+} // namespace
+
 class NameEntryDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(kNameEntryHeight);
+        size.setHeight(height);
         return size;
     }
+    int height = kNameEntryHeight;
 };
+
+namespace {
 
 // The boxes of a group, shown unticked.
 template <size_t N> void ShowUnticked(const std::array<QCheckBox*, N>& boxes) {
@@ -62,7 +68,12 @@ AnswerControls::AnswerControls(const Ui::TfPetalix& ui)
         font.setPixelSize(kFlowerBoxPixels);
         box->setFont(font);
     }
-    ui.cobNames->setItemDelegate(new NameEntryDelegate(ui.cobNames));
+    nameEntries_ = new NameEntryDelegate(ui.cobNames);
+    ui.cobNames->setItemDelegate(nameEntries_);
+}
+
+void AnswerControls::SetScale(double factor) const {
+    nameEntries_->height = ScaledPixels(kNameEntryHeight, factor);
 }
 
 void AnswerControls::FitCaptionsWith(CaptionFitter& fitter) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CaptionFitter;
+class NameEntryDelegate;
 class QCheckBox;
 class QWidget;
 namespace Ui {
@@ -58,10 +59,15 @@ public:
     // or, where the main window's boxes answer the six choices, the flower boxes; none otherwise.
     std::vector<QCheckBox*> RightAnswerBoxes(const KindRules& kind) const;
 
+    // The entries of the name list as high as the layout's at `factor` (scaling.h); the controls'
+    // own geometry and fonts are the window's to scale.
+    void SetScale(double factor) const;
+
     // The name list's popup as wide as its longest entry.
     void FitNameListPopup() const;
 
 private:
     const Ui::TfPetalix& ui_;
     std::vector<Control> all_;
+    NameEntryDelegate* nameEntries_ = nullptr; // owned by the name list
 };

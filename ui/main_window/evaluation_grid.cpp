@@ -1,5 +1,6 @@
 #include "ui/main_window/evaluation_grid.h"
 
+#include "ui/common/scaling.h"
 #include "ui/common/text.h"
 #include "ui/main_window/grid_cells.h"
 
@@ -55,16 +56,10 @@ QFont GridFont() {
 
 EvaluationGrid::EvaluationGrid(QTableWidget* grid, const QPalette& window) : grid_(grid) {
     grid_->setFont(GridFont());
-    // Columns of 82 and 66 pixels and four equal rows; the last column and row take up what
-    // the frame leaves over, so the cells fill the grid.
-    grid_->setColumnWidth(0, 82);
-    grid_->setColumnWidth(1, 66);
-    grid_->horizontalHeader()->setStretchLastSection(true);
     QHeaderView* rows = grid_->verticalHeader();
     rows->setMinimumSectionSize(1);
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize((grid_->height() - 2 * grid_->frameWidth()) / grid_->rowCount());
-    rows->setStretchLastSection(true);
+    SetScale(1);
     for (int row = 0; row < grid_->rowCount(); ++row) {
         QTableWidgetItem* label = grid_->item(row, 0);
         label->setFlags(Qt::ItemIsEnabled);
@@ -74,6 +69,22 @@ EvaluationGrid::EvaluationGrid(QTableWidget* grid, const QPalette& window) : gri
         cell->setFlags(Qt::ItemIsEnabled);
         grid_->setItem(row, 1, cell);
     }
+}
+
+void EvaluationGrid::SetScale(double factor) const {
+    // Columns of 82 and 66 pixels and four equal rows; the last column and row take up what
+    // the frame leaves over, so the cells fill the grid.
+    // (The last sections stretch only once the others have their sizes.)
+    QHeaderView* columns = grid_->horizontalHeader();
+    QHeaderView* rows = grid_->verticalHeader();
+    columns->setStretchLastSection(false);
+    rows->setStretchLastSection(false);
+    columns->setMinimumSectionSize(1);
+    grid_->setColumnWidth(0, ScaledPixels(82, factor));
+    grid_->setColumnWidth(1, ScaledPixels(66, factor));
+    rows->setDefaultSectionSize((grid_->height() - 2 * grid_->frameWidth()) / grid_->rowCount());
+    columns->setStretchLastSection(true);
+    rows->setStretchLastSection(true);
 }
 
 void EvaluationGrid::Clear() const {

@@ -14,6 +14,9 @@ public:
     // in the colours of `window`'s buttons, and empty cells.
     EvaluationGrid(QTableWidget* grid, const QPalette& window);
 
+    // The columns and rows for the grid's present size, in a window scaled by `factor`
+    // (scaling.h); the grid's own geometry and font are the window's to scale.
+    void SetScale(double factor) const;
     // Empties column 1; column 0 keeps its labels.
     void Clear() const;
     void Show(const Score& score) const;

@@ -52,6 +52,14 @@ MainMenu::MainMenu(QMainWindow* window, const Ui::TfPetalix& ui) : ui_(ui) {
     ui.mQuiz->insertAction(ui.mQuizExit, mQuizBrowse);
     ui.mQuiz->insertSeparator(ui.mQuizExit);
 
+    // The view for a projector or a large screen: the windows scaled to fill the screen.
+    mOptionsLargeView = new QAction(QStringLiteral("Großansicht"), window);
+    mOptionsLargeView->setObjectName(QStringLiteral("mOptionsLargeView"));
+    mOptionsLargeView->setCheckable(true);
+    mOptionsLargeView->setShortcut(QKeySequence(Qt::Key_F11));
+    ui.mOptions->addAction(mOptionsLargeView);
+    window->addAction(mOptionsLargeView);
+
     // Qt marks the clicked item and unmarks the others before it reports the click; the handlers
     // then set all three marks from the setting.
     flowerLists_ = new QActionGroup(window);

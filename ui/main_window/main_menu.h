@@ -12,8 +12,9 @@ class TfPetalix;
 // What the menu bar holds beyond its layout: the eight kind items of "Quiz", mQuiz1 to mQuiz8,
 // made from the kinds table in one group; the two items for learning, "Auswertung des letzten
 // Durchgangs…" (mQuizReview) and "Blumen ansehen…" (mQuizBrowse); and the three flower-list
-// items in one exclusive group. It shows the settings as the items' marks. The window connects
-// the items to its handlers; the items belong to the window.
+// items in one exclusive group; and "Großansicht" (mOptionsLargeView, F11) at the end of
+// "Einstellungen". It shows the settings as the items' marks. The window connects the items to its
+// handlers; the items belong to the window.
 class MainMenu {
 public:
     MainMenu(QMainWindow* window, const Ui::TfPetalix& ui);
@@ -24,6 +25,9 @@ public:
     QActionGroup* FlowerLists() const { return flowerLists_; }
     QAction* Review() const { return mQuizReview; }
     QAction* Browse() const { return mQuizBrowse; }
+    // Checkable, unmarked at start; its key F11 works in every window the item is added to, also
+    // while "Einstellungen" is disabled during a run: the view is no setting of the run.
+    QAction* LargeView() const { return mOptionsLargeView; }
 
     // The marks of the options menu as the settings are, in the menu's order; "Vereinfachte
     // Namen" is enabled where `kind` has simplified names.
@@ -38,4 +42,5 @@ private:
     QActionGroup* flowerLists_ = nullptr;
     QAction* mQuizReview = nullptr;
     QAction* mQuizBrowse = nullptr;
+    QAction* mOptionsLargeView = nullptr;
 };

@@ -9,6 +9,8 @@
 #include "ui/browser/browser_opener.h"
 #include "ui/common/errors.h"
 #include "ui/common/pictures.h"
+#include "ui/common/placement.h"
+#include "ui/common/scaling.h"
 #include "ui/common/text.h"
 #include "ui/help/help_opener.h"
 #include "ui/main_window/answer_controls.h"
@@ -18,6 +20,7 @@
 #include "ui/main_window/solution_line.h"
 #include "ui/program/data_dir.h"
 #include "ui/review/review_opener.h"
+#include "ui/six_pictures/flowers.h"
 #include "ui_petalix.h"
 
 #include <QActionGroup>
@@ -26,8 +29,10 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <utility>
@@ -116,10 +121,21 @@ TfPetalix::TfPetalix(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
         std::make_unique<SolutionLine>(ui->centralwidget, ui->imEval, ui->imFlower, errors_);
     keyboard_ = new KeyboardPlay(this, *ui, *answers_);
     help_.InstallKey(this);
+    layoutWidth_ = width();
     FormCreate();
+    // Every control stands as the layout and the start-up put it: the values to scale from.
+    layout_ = std::make_unique<PixelLayout>(ui->centralwidget);
 }
 
 TfPetalix::~TfPetalix() = default;
+
+void TfPetalix::SetAnswerWindow(TfFlowers* window) {
+    flowers_ = window;
+    if (flowers_) {
+        flowers_->addAction(menu_->LargeView());
+        flowers_->SetLargeView(largeView_);
+    }
+}
 
 // What the layout file cannot hold: pixel font sizes, the frame, the grid's columns and cells,
 // how far captions may grow.
@@ -158,6 +174,11 @@ void TfPetalix::ConnectHandlers() {
     connect(menu_->Kinds(), &QActionGroup::triggered, this, &TfPetalix::mQuizClick);
     connect(menu_->Review(), &QAction::triggered, this, &TfPetalix::mQuizReviewClick);
     connect(menu_->Browse(), &QAction::triggered, this, &TfPetalix::mQuizBrowseClick);
+    connect(menu_->LargeView(), &QAction::triggered, this, [this](bool checked) {
+        // Qt has flipped the mark; the handler sets it.
+        menu_->LargeView()->setChecked(!checked);
+        mOptionsLargeViewClick();
+    });
 
     // The flower lists' group has marked the clicked item; their handlers set the final marks.
     using Handler = void (TfPetalix::*)();
@@ -249,14 +270,81 @@ void TfPetalix::FitQuestionText() {
     const QString text = ui->edQuestion->text();
     const int frame =
         ui->edQuestion->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, ui->edQuestion);
-    const int room = ui->edQuestion->width() - 2 * frame - kLineEditPadding;
-    QFont font = WithPixelSize(ui->centralwidget->font(), kWindowPixels);
-    while (QFontMetrics(font).horizontalAdvance(text) > room &&
-           font.pixelSize() > kSmallestCaptionPixels)
-        font.setPixelSize(font.pixelSize() - 1);
+    const double factor = Scale();
+    const int room = ui->edQuestion->width() - 2 * frame - ScaledPixels(kLineEditPadding, factor);
+    // Sizes of the layout, set at the window's factor.
+    int pixels = kWindowPixels;
+    auto scaled = [&] {
+        return WithPixelSize(ui->centralwidget->font(), std::max(1, ScaledPixels(pixels, factor)));
+    };
+    QFont font = scaled();
+    while (QFontMetrics(font).horizontalAdvance(text) > room && pixels > kSmallestCaptionPixels) {
+        --pixels;
+        font = scaled();
+    }
     if (ui->edQuestion->font() != font)
         ui->edQuestion->setFont(font);
     ui->edQuestion->setCursorPosition(0);
+}
+
+void TfPetalix::KeepOnScreen(QPoint place) {
+    if (placer_)
+        return;
+    // Owned by the window; it fits and places the window at showing and once its frame is known.
+    placer_ =
+        new ScreenPlacer(this, place, [this, place](const QRect& available, const QMargins& frame) {
+            return FitToScreen(available, frame, place);
+        });
+}
+
+double TfPetalix::Scale() const {
+    return layout_ ? layout_->Factor() : 1.0;
+}
+
+// The factor for the screen's `available` area with the window manager's `frame`, set if it is
+// another; where the window should stand. The menu bar keeps the desktop's font and height; the
+// client area below it is the layout's, which scales.
+QPoint TfPetalix::FitToScreen(const QRect& available, const QMargins& frame, QPoint place) {
+    const int bar = ui->mMenu->sizeHint().height();
+    const QSize content(layoutWidth_, kStartHeight - bar);
+    const double factor = FitFactor(FillFactor(content, bar, available, frame), largeView_);
+    if (factor != Scale())
+        ApplyScale(factor);
+    return largeView_ ? CentredIn(size().grownBy(frame), available) : place;
+}
+
+// Every position, size and font size of the layout times `factor`, each from the layout's value;
+// the pictures are loaded again for their new size.
+void TfPetalix::ApplyScale(double factor) {
+    if (!layout_)
+        return;
+    layout_->Apply(factor);
+    grid_->SetScale(factor);
+    answers_->SetScale(factor);
+    fitter_.SetScale(factor);
+    FitCaptions();
+    FitQuestionText();
+    const int bar = ui->mMenu->sizeHint().height();
+    resize(ScaledPixels(layoutWidth_, factor), bar + ScaledPixels(kStartHeight - bar, factor));
+    for (QLabel* picture : {ui->imFlower, ui->imEval}) {
+        SetPictureScale(picture, factor);
+        try {
+            ReloadPicture(picture);
+        } catch (const std::exception& error) {
+            errors_.Report(ErrorText(error));
+        }
+    }
+}
+
+// After a change of "Großansicht": scaled and placed anew where the window is kept on its
+// screen, else only scaled for the screen it is on.
+void TfPetalix::Refit() {
+    if (placer_) {
+        placer_->PlaceNow();
+        return;
+    }
+    if (QScreen* screen = this->screen())
+        FitToScreen(screen->availableGeometry(), WindowFrameMargins(this), pos());
 }
 
 bool TfPetalix::eventFilter(QObject* watched, QEvent* event) {
@@ -400,6 +488,16 @@ void TfPetalix::mOptionsGrayClick() {
 void TfPetalix::mOptionsSolutionClick() {
     Guarded(errors_,
             [this] { ui->mOptionsSolution->setChecked(!ui->mOptionsSolution->isChecked()); });
+}
+
+void TfPetalix::mOptionsLargeViewClick() {
+    Guarded(errors_, [this] {
+        largeView_ = !largeView_;
+        menu_->LargeView()->setChecked(largeView_);
+        if (flowers_)
+            flowers_->SetLargeView(largeView_);
+        Refit();
+    });
 }
 
 void TfPetalix::mHelpHelpClick() {

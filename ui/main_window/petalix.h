@@ -20,7 +20,9 @@ class EvaluationGrid;
 class HelpOpener;
 class KeyboardPlay;
 class MainMenu;
+class PixelLayout;
 class QAction;
+class ScreenPlacer;
 class ReviewOpener;
 class SolutionLine;
 class TfFlowers;
@@ -51,11 +53,21 @@ public:
     TfPetalix(ErrorReporter& errors, HelpOpener& help, QWidget* parent = nullptr);
     ~TfPetalix() override;
 
-    // The window in which questions with six choices are answered.
-    void SetAnswerWindow(TfFlowers* window) { flowers_ = window; }
+    // The window in which questions with six choices are answered. It takes "Großansicht" from
+    // this window, and its key F11 too.
+    void SetAnswerWindow(TfFlowers* window);
 
     // The run, read-only: its phase, settings, state and review.
     const QuizRun& Run() const { return run_; }
+
+    // Keeps the window at `place` on its screen whenever it is shown (ScreenPlacer), scaled to fit
+    // the screen's available area: at the layout's size where it fits, scaled down as a whole
+    // where it does not, and with "Großansicht" scaled to fill the area, centred in it.
+    void KeepOnScreen(QPoint place);
+    // The factor the window is scaled by as a whole (1: the layout's sizes).
+    double Scale() const;
+    // Whether "Großansicht" is marked.
+    bool LargeView() const { return largeView_; }
 
     // The program's random draws come from the window's own generator, seeded at start-up, unless
     // another source is handed in; SetRandom(nullptr) returns to the window's own.
@@ -78,6 +90,7 @@ public slots:
     void mOptionsNamesSimpleClick();
     void mOptionsGrayClick();
     void mOptionsSolutionClick();
+    void mOptionsLargeViewClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
 
@@ -92,6 +105,12 @@ private:
     void OfferNothingToStart();
     void FitQuestionText();
     void FitCaptions() { fitter_.Fit(); }
+
+    // Scaling as a whole (petalix.cpp): the factor for the screen, and every value of the layout
+    // set at a factor.
+    QPoint FitToScreen(const QRect& available, const QMargins& frame, QPoint place);
+    void ApplyScale(double factor);
+    void Refit();
 
     // Setting the window up for a quiz kind (petalix.cpp).
     void SelectQuiz(QuizKind kind);
@@ -138,6 +157,12 @@ private:
     std::unique_ptr<ReviewOpener> review_;
 
     Answer sixWindowAnswer_; // the ticks handed in by the six-picture window
+
+    // The layout's values of the controls, recorded after the start-up; the window's width.
+    std::unique_ptr<PixelLayout> layout_;
+    int layoutWidth_ = 0;
+    bool largeView_ = false;
+    ScreenPlacer* placer_ = nullptr; // owned by the window; none until KeepOnScreen
 
     TwisterRandom twister_;
     ForwardingRandom random_{&twister_};

@@ -56,10 +56,15 @@ void SolutionLine::Show(const Verdict& verdict, bool onScreen,
     // The six pictures have closed: the main window shows the flower that was asked for.
     if (!verdict.rightPicture.empty()) {
         const QPixmap before = picture_->pixmap();
+        const std::string beforePath = ShownPicturePath(picture_);
+        const double beforeScale = PictureScale(picture_);
         try {
             LoadPicture(picture_, verdict.rightPicture);
-            if (!pictureReplaced_)
+            if (!pictureReplaced_) {
                 savedPicture_ = before;
+                savedPath_ = beforePath;
+                savedScale_ = beforeScale;
+            }
             pictureReplaced_ = true;
         } catch (const std::exception& error) {
             errors_.Report(ErrorText(error));
@@ -76,8 +81,17 @@ void SolutionLine::Clear() {
         box->setPalette(QPalette());
     markedBoxes_.clear();
     if (pictureReplaced_) {
-        picture_->setPixmap(savedPicture_);
+        RestorePicture(picture_, savedPicture_, savedPath_);
+        // The window was scaled meanwhile: the picture it showed, loaded for the new size.
+        if (savedScale_ != PictureScale(picture_)) {
+            try {
+                ReloadPicture(picture_);
+            } catch (const std::exception& error) {
+                errors_.Report(ErrorText(error));
+            }
+        }
         savedPicture_ = QPixmap();
+        savedPath_.clear();
         pictureReplaced_ = false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include <string>
 #include <vector>
 
 class ErrorReporter;
@@ -36,4 +37,6 @@ private:
     std::vector<QCheckBox*> markedBoxes_; // captions drawn in the colour of right answers
     bool pictureReplaced_ = false; // picture_ shows the asked flower instead of savedPicture_
     QPixmap savedPicture_;
+    std::string savedPath_; // the file savedPicture_ was loaded from
+    double savedScale_ = 1; // the window's factor when it was loaded
 };

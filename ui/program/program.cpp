@@ -1,7 +1,5 @@
 #include "ui/program/program.h"
 
-#include "ui/common/placement.h"
-
 #include <QApplication>
 #include <QDir>
 
@@ -43,7 +41,7 @@ Program CreateProgram(ErrorReporter& errors, HelpOpener* help) {
 }
 
 void ShowMainWindow(const Program& program) {
-    // Owned by the window; it places the window at showing and once its frame is known.
-    new ScreenPlacer(program.main.get(), kMainWindowPlace);
+    // The window places itself at showing and once its frame is known, scaled to fit its screen.
+    program.main->KeepOnScreen(kMainWindowPlace);
     program.main->show();
 }

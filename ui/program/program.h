@@ -30,7 +30,8 @@ Program CreateProgram(ErrorReporter& errors, HelpOpener* help = nullptr);
 inline constexpr QPoint kMainWindowPlace{197, 135};
 
 // Shows the main window at its place, or just inside its screen, counted with the frame the
-// window manager puts around it (see ScreenPlacer).
+// window manager puts around it (see ScreenPlacer), scaled down as a whole where it does not fit
+// the screen (TfPetalix::KeepOnScreen).
 void ShowMainWindow(const Program& program);
 
 // The program's name on the desktop: its launcher, AppStream data and icon carry this name.

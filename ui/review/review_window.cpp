@@ -3,6 +3,7 @@
 #include "catalogue/names.h"
 #include "ui/common/errors.h"
 #include "ui/common/pictures.h"
+#include "ui/common/placement.h"
 #include "ui/common/text.h"
 #include "ui/help/help_opener.h"
 
@@ -60,6 +61,8 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporte
     // On a small (or strongly scaled) screen the window starts no larger than the screen.
     if (const QScreen* screen = parent ? parent->screen() : this->screen())
         resize(size().boundedTo(screen->availableGeometry().size() * 0.95));
+    // Centred over the main window, it is kept inside the screen with its frame.
+    ScreenPlacer::KeepInside(this);
 
     laResult = new QLabel(this);
     laResult->setObjectName(QStringLiteral("laResult"));

@@ -3,6 +3,7 @@
 #include "ui/common/errors.h"
 #include "ui/common/pictures.h"
 #include "ui/common/placement.h"
+#include "ui/common/scaling.h"
 #include "ui/help/help_opener.h"
 #include "ui/six_pictures/picture_keys.h"
 
@@ -45,8 +46,11 @@ TfFlowers::TfFlowers(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
     setFont(font);
     resize(810, 440);
     move(kPlace);
-    // Owned by the window; it places the window at each showing and once its frame is known.
-    new ScreenPlacer(this, kPlace);
+    // Owned by the window; it fits and places the window at each showing and once its frame is
+    // known.
+    placer_ = new ScreenPlacer(this, kPlace, [this](const QRect& available, const QMargins& frame) {
+        return FitToScreen(available, frame);
+    });
     // Return hands the answer in only where "Antwort" has the focus, never from a check box.
     ui->btAnswer->setAutoDefault(false);
     ui->btAnswer->setDefault(false);
@@ -70,6 +74,10 @@ TfFlowers::TfFlowers(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
     fitter_.Add(ui->cbFlower4, ui->imFlower5->x() - ui->cbFlower4->x() - gap);
     fitter_.Add(ui->cbFlower5, ui->imFlower6->x() - ui->cbFlower5->x() - gap);
     fitter_.Add(ui->cbFlower6, ui->btAnswer->x() - ui->cbFlower6->x() - gap);
+
+    // Every control stands as the layout puts it: the values to scale from.
+    layout_ = std::make_unique<PixelLayout>(this);
+    layoutSize_ = size();
 }
 
 TfFlowers::~TfFlowers() = default;
@@ -79,6 +87,40 @@ void TfFlowers::FormCreate() {
                  ui->imFlower4, ui->imFlower5, ui->imFlower6};
     cbFlowers = {ui->cbFlower1, ui->cbFlower2, ui->cbFlower3,
                  ui->cbFlower4, ui->cbFlower5, ui->cbFlower6};
+}
+
+void TfFlowers::SetLargeView(bool large) {
+    largeView_ = large;
+    if (isVisible())
+        placer_->PlaceNow();
+}
+
+double TfFlowers::Scale() const {
+    return layout_->Factor();
+}
+
+QPoint TfFlowers::FitToScreen(const QRect& available, const QMargins& frame) {
+    const double factor = FitFactor(FillFactor(layoutSize_, 0, available, frame), largeView_);
+    if (factor != Scale())
+        ApplyScale(factor);
+    return largeView_ ? CentredIn(size().grownBy(frame), available) : kPlace;
+}
+
+// Every position, size and font size of the layout times `factor`, each from the layout's value;
+// the pictures are loaded again for their new size.
+void TfFlowers::ApplyScale(double factor) {
+    layout_->Apply(factor);
+    fitter_.SetScale(factor);
+    FitCaptions();
+    resize(ScaledPixels(layoutSize_.width(), factor), ScaledPixels(layoutSize_.height(), factor));
+    for (QLabel* picture : imFlowers) {
+        SetPictureScale(picture, factor);
+        try {
+            ReloadPicture(picture);
+        } catch (const std::exception& error) {
+            errors_.Report(ErrorText(error));
+        }
+    }
 }
 
 void TfFlowers::SetQuestion(const QString& text) {

@@ -14,6 +14,8 @@ class HelpOpener;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
+class PixelLayout;
+class ScreenPlacer;
 namespace Ui {
 class TfFlowers;
 }
@@ -48,6 +50,14 @@ public:
     // itself when the window is shown and whenever a caption changes while it is shown.
     void FitCaptions() { fitter_.Fit(); }
 
+    // The window is kept on its screen at its place (ScreenPlacer), at the layout's size where it
+    // fits, scaled down as a whole where it does not; with `large` ("Großansicht") scaled to fill
+    // the screen's available area, centred in it. Applies at once where the window is shown.
+    void SetLargeView(bool large);
+    bool LargeView() const { return largeView_; }
+    // The factor the window is scaled by as a whole (1: the layout's sizes).
+    double Scale() const;
+
 public slots:
     void btAnswerClick();
 
@@ -62,10 +72,18 @@ private:
     void FormCreate();
     // Shows the window again when it is open but minimised.
     void ShowAgain();
+    // The factor for the screen's available area and the frame, set if it is another; where the
+    // window should stand.
+    QPoint FitToScreen(const QRect& available, const QMargins& frame);
+    void ApplyScale(double factor);
 
     ErrorReporter& errors_;
     std::unique_ptr<Ui::TfFlowers> ui;
     std::array<QLabel*, 6> imFlowers{};
     std::array<QCheckBox*, 6> cbFlowers{};
     CaptionFitter fitter_;
+    std::unique_ptr<PixelLayout> layout_; // the layout's values, recorded at creation
+    QSize layoutSize_;
+    bool largeView_ = false;
+    ScreenPlacer* placer_ = nullptr; // owned by the window
 };
