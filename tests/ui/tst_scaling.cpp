@@ -264,6 +264,12 @@ void ScalingTest::mainWindowFitsTheScreen() {
     QCOMPARE(V(w).sgEval->columnWidth(0), ScaledPixels(82, w.Scale()));
     // The button and the grid, outside a 640 × 480 screen at the layout's size, are on it.
     ExpectInsideAndLegible(V(w).centralwidget, available_);
+    // The grid's labels stand whole in their column (no „Richt…“).
+    QTableWidget* grid = V(w).sgEval;
+    for (int row = 0; row < 4; ++row)
+        QVERIFY2(grid->fontMetrics().horizontalAdvance(grid->item(row, 0)->text()) <
+                     grid->columnWidth(0) - 4,
+                 qPrintable(grid->item(row, 0)->text()));
     // The title picture fills its scaled area, drawn from the file that covers it.
     const QPixmap title = V(w).imFlower->pixmap();
     QVERIFY(Fills(title.deviceIndependentSize(), V(w).imFlower->size()));

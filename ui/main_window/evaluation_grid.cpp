@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPalette>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace {
@@ -85,6 +86,25 @@ void EvaluationGrid::SetScale(double factor) const {
     rows->setDefaultSectionSize((grid_->height() - 2 * grid_->frameWidth()) / grid_->rowCount());
     columns->setStretchLastSection(true);
     rows->setStretchLastSection(true);
+
+    // Scaled down, the cells' margins stay and whole pixel sizes round up: where a text would no
+    // longer fit its column, the grid's font is made smaller until it does.
+    const int margin =
+        2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1) + 1;
+    const QString widestCell = QStringLiteral(" 100%");
+    QFont font = grid_->font();
+    auto fits = [&](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
+        for (int row = 0; row < grid_->rowCount(); ++row)
+            if (metrics.horizontalAdvance(grid_->item(row, 0)->text()) + margin >
+                grid_->columnWidth(0))
+                return false;
+        return metrics.horizontalAdvance(widestCell) + margin <= ScaledPixels(66, factor);
+    };
+    while (font.pixelSize() > 1 && !fits(font))
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font != grid_->font())
+        grid_->setFont(font);
 }
 
 void EvaluationGrid::Clear() const {
