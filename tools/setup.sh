@@ -17,6 +17,7 @@ build_packages=(
   qt6-image-formats-plugins qt6-gtk-platformtheme qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xdg-utils
+  poppler-utils
 )
 only=false
 extra=()

@@ -249,8 +249,8 @@ void BrowserTest::searchIgnoresCaseAndUmlautSpelling_data() {
     QTest::newRow("name and alternative name, once") << all << "rose" << QStringList{"Christrose"};
     QTest::newRow("found by three names, listed once")
         << all << "maI" << QStringList{"Echtes Maiglöckchen"}; // also Maiblume, Maiglocke
-    QTest::newRow("section as written") << all << "ruderalia"
-                                        << QStringList{"Gewöhnlicher Löwenzahn"};
+    QTest::newRow("section as written")
+        << all << "ruderalia" << QStringList{"Gewöhnlicher Löwenzahn"};
     QTest::newRow("hybrid as written") << all << "lucana" << QStringList{"Zaunwinde"};
     QTest::newRow("within the list only") << int(FlowerList::Twenty) << "akelei" << QStringList{};
     QTest::newRow("blanks around") << all << "  beinwell " << QStringList{"Beinwell"};
@@ -561,7 +561,7 @@ void BrowserTest::byKeyboardAlone() {
     // Tab reaches every control in reading order; Space ticks "Schwarzweiß".
     QCOMPARE(TabChain(Child<QWidget>(browser, "cobList"), &browser),
              (QStringList{"cobList", "edSearch", "cobColor", "cobSeason", "lbFlowers", "cbGray",
-                          "btClose"}));
+                          "btPrint", "btClose"}));
     flowers->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), "cbGray");

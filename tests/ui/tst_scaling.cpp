@@ -60,9 +60,9 @@ void WriteData(const WorkDir& dir) {
         WritePicture(dir, base + "@2x.jpg", {400, 300}, kTwoTimes);
     }
     dir.WriteBytes("help.html", "<html><body><h1>Hilfe</h1><p>Text.</p></body></html>");
-    for (const QString& icon : {"correct", "false"}) {
-        WritePicture(dir, icon + ".png", {31, 31}, kIconColour);
-        WritePicture(dir, icon + "@2x.png", {62, 62}, kIconColour);
+    for (const char* icon : {"correct", "false"}) {
+        WritePicture(dir, QString::fromLatin1(icon) + ".png", {31, 31}, kIconColour);
+        WritePicture(dir, QString::fromLatin1(icon) + "@2x.png", {62, 62}, kIconColour);
     }
 }
 

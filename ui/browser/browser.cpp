@@ -8,6 +8,9 @@
 #include "ui/common/pictures.h"
 #include "ui/common/placement.h"
 #include "ui/common/text.h"
+#include "ui/print/print_preview.h"
+
+#include <QPrinter>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -27,6 +31,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -194,7 +200,25 @@ void TfBrowser::BuildControls() {
     // Return in the search field must not close the window.
     btClose->setAutoDefault(false);
     btClose->setDefault(false);
+    // Printing the flowers of the list: as flower cards or as a worksheet.
+    btPrint = new QPushButton(QStringLiteral("Drucken…"));
+    btPrint->setObjectName(QStringLiteral("btPrint"));
+    btPrint->setAccessibleName(QStringLiteral("Drucken"));
+    btPrint->setAccessibleDescription(
+        QStringLiteral("Die Blumen der Liste als Steckbriefe oder als Arbeitsblatt drucken"));
+    btPrint->setAutoDefault(false);
+    btPrint->setDefault(false);
+    auto* printChoice = new QMenu(btPrint);
+    printChoice->setObjectName(QStringLiteral("mPrint"));
+    mPrintProfiles = printChoice->addAction(QStringLiteral("Steckbriefe (sechs auf einer Seite)…"));
+    mPrintProfiles->setObjectName(QStringLiteral("mPrintProfiles"));
+    mPrintWorksheet =
+        printChoice->addAction(QStringLiteral("Arbeitsblatt (Bilder zum Benennen, mit Lösungen)…"));
+    mPrintWorksheet->setObjectName(QStringLiteral("mPrintWorksheet"));
+    btPrint->setMenu(printChoice);
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btPrint);
     buttons->addStretch(1);
     buttons->addWidget(btClose);
 
@@ -207,7 +231,8 @@ void TfBrowser::BuildControls() {
     setTabOrder(cobColor, cobSeason);
     setTabOrder(cobSeason, lbFlowers);
     setTabOrder(lbFlowers, cbGray);
-    setTabOrder(cbGray, btClose);
+    setTabOrder(cbGray, btPrint);
+    setTabOrder(btPrint, btClose);
 
     lbFlowers->installEventFilter(this);
     edSearch->installEventFilter(this);
@@ -243,6 +268,37 @@ void TfBrowser::Connect() {
     connect(cbGray, &QCheckBox::toggled, this,
             [this] { Guarded(errors_, [&] { ShowPicture(); }); });
     connect(btClose, &QPushButton::clicked, this, [this] { Guarded(errors_, [&] { reject(); }); });
+    connect(mPrintProfiles, &QAction::triggered, this,
+            [this] { Guarded(errors_, [&] { Print(FlowerSheet::Profiles); }); });
+    connect(mPrintWorksheet, &QAction::triggered, this,
+            [this] { Guarded(errors_, [&] { Print(FlowerSheet::Worksheet); }); });
+}
+
+QList<int> TfBrowser::FlowersToPrint() const {
+    return ShownFlowers();
+}
+
+void TfBrowser::Print(FlowerSheet sheet) {
+    const QList<int> chosen = FlowersToPrint();
+    if (chosen.isEmpty())
+        throw std::runtime_error("Die Liste zeigt keine Blume, die gedruckt werden könnte.");
+    // The facts beside the catalogue; where they cannot be read, the sheets go without them.
+    TFlowerFactsList facts;
+    try {
+        ReadFactsFrom(FactsFileBeside(kCatalogueFile), facts);
+    } catch (const FactsError& error) {
+        facts.clear();
+        errors_.Report(QString::fromUtf8(error.what()) +
+                       QStringLiteral("\nEs wird ohne die Fakten gedruckt."));
+    }
+    std::vector<PrintedFlower> printed;
+    for (int index : chosen)
+        printed.push_back(PrintedFlowerOf(flowers_[size_t(index)], facts));
+    const QString title = sheet == FlowerSheet::Profiles ? QStringLiteral("Steckbriefe")
+                                                         : QStringLiteral("Arbeitsblatt");
+    ShowPrintPreview(this, title, errors_, [&printed, sheet](QPrinter& printer) {
+        return PrintFlowers(printer, printed, sheet);
+    });
 }
 
 void TfBrowser::ShowFlower(int index) {

@@ -3,6 +3,7 @@
 #include "catalogue/flower.h"
 #include "quiz/kinds.h"
 #include "ui/browser/flower_filter.h"
+#include "ui/print/print_sheets.h"
 
 #include <QDialog>
 #include <QList>
@@ -10,6 +11,7 @@
 
 class ErrorReporter;
 class FlowerListModel;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -23,8 +25,11 @@ class QPushButton;
 // sorted as a German reader expects; on the right the selected flower: its colour picture
 // (imPicture; cbGray shows the black-and-white one), every name form the quiz asks, its colours,
 // blooming months and seasons. Arrow keys move through the flowers; typing in the list goes to the
-// search field. Escape and "Schließen" (btClose) close the window. It is not modal, reads only the
-// catalogue it is given (which must outlive it, as must the error reporter) and writes nothing.
+// search field. Escape and "Schließen" (btClose) close the window. "Drucken…" (btPrint) prints the
+// flowers of the list as flower cards (mPrintProfiles) or as a worksheet (mPrintWorksheet) through
+// the print preview (ui/print/). It is not modal, reads only the catalogue it is given (which must
+// outlive it, as must the error reporter) and the facts beside it, and writes nothing but the PDF
+// file the player may choose in the print preview.
 class TfBrowser : public QDialog {
     Q_OBJECT
 
@@ -44,6 +49,8 @@ public:
     QList<int> ShownFlowers() const;
     // Catalogue index of the selected flower; -1 when none is selected.
     int CurrentFlower() const;
+    // Catalogue indexes of the flowers "Drucken…" prints: those of the list, top to bottom.
+    QList<int> FlowersToPrint() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +63,8 @@ private:
     void Refill(int wanted);
     void ShowDetails();
     void ShowPicture();
+    // Shows the print preview of `sheet` for FlowersToPrint().
+    void Print(FlowerSheet sheet);
     // What the chosen list, the search and the filters let through.
     FlowerFilter Filter() const;
 
@@ -81,5 +90,8 @@ private:
     QLabel* laColors = nullptr;
     QLabel* laMonths = nullptr;
     QLabel* laSeasons = nullptr;
+    QPushButton* btPrint = nullptr;
+    QAction* mPrintProfiles = nullptr;
+    QAction* mPrintWorksheet = nullptr;
     QPushButton* btClose = nullptr;
 };

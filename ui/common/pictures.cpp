@@ -148,7 +148,56 @@ bool Covers(QSize size, QSize needed) {
     return size.width() >= needed.width() && size.height() >= needed.height();
 }
 
+// Among the files beside `path` larger than its own size `own` ("Name@2x.jpg" to
+// "Name@4x.jpg"), the smallest whose pixels cover `needed`, else the largest there is; null when
+// there is none. `times` becomes its factor. One that cannot be read is passed over.
+std::unique_ptr<PictureSource> LargerFile(const std::string& path, QSize own, QSize needed,
+                                          int& times) {
+    std::unique_ptr<PictureSource> best;
+    QSize bestSize = own;
+    for (int candidate = 2; candidate <= kLargestTimes; ++candidate) {
+        try {
+            auto larger = std::make_unique<PictureSource>(SizedFile(path, candidate));
+            const QSize size = larger->CanRead() ? larger->Size() : QSize();
+            if (!size.isValid() || !Covers(size, bestSize) || size == bestSize)
+                continue;
+            best = std::move(larger);
+            times = candidate;
+            bestSize = size;
+            if (Covers(size, needed))
+                break;
+        } catch (const Unreadable&) {
+            // not there, or no picture: passed over
+        }
+    }
+    return best;
+}
+
 } // namespace
+
+QImage ReadPictureFor(const std::string& path, QSize pixels) {
+    const auto fitting = [&](QSize size) {
+        return Covers(pixels, size) ? QSize()
+                                    : size.scaled(pixels, Qt::KeepAspectRatio).expandedTo({1, 1});
+    };
+    try {
+        PictureSource asked(path);
+        const QSize own = asked.CanRead() ? asked.Size() : QSize();
+        if (own.isValid() && !own.isEmpty() && !Covers(own, pixels)) {
+            int times = 1;
+            if (std::unique_ptr<PictureSource> larger = LargerFile(path, own, pixels, times)) {
+                try {
+                    return larger->Read(fitting);
+                } catch (const Unreadable&) {
+                    // read from the asked file
+                }
+            }
+        }
+        return asked.Read(fitting);
+    } catch (const Unreadable& error) {
+        throw std::runtime_error(CannotLoad(path, error.what()));
+    }
+}
 
 QImage ReadPictureToFit(const std::string& path, QSize box) {
     try {
@@ -182,26 +231,8 @@ void LoadPicture(QLabel* target, const std::string& path) {
             drawn = QSizeF(own).scaled(QSizeF(area), Qt::KeepAspectRatio);
         const QSize needed = (drawn * ratio).toSize();
         if (own.isValid() && !own.isEmpty() && !Covers(own, needed)) {
-            // The smallest larger file that covers the area, else the largest there is; one
-            // that cannot be read is passed over.
-            std::unique_ptr<PictureSource> best;
             int bestTimes = 1;
-            QSize bestSize = own;
-            for (int times = 2; times <= kLargestTimes; ++times) {
-                try {
-                    auto larger = std::make_unique<PictureSource>(SizedFile(path, times));
-                    const QSize size = larger->CanRead() ? larger->Size() : QSize();
-                    if (!size.isValid() || !Covers(size, bestSize) || size == bestSize)
-                        continue;
-                    best = std::move(larger);
-                    bestTimes = times;
-                    bestSize = size;
-                    if (Covers(size, needed))
-                        break;
-                } catch (const Unreadable&) {
-                    // not there, or no picture: passed over
-                }
-            }
+            std::unique_ptr<PictureSource> best = LargerFile(path, own, needed, bestTimes);
             if (best) {
                 try {
                     const QImage image = best->ReadForArea(area, bestTimes, ratio, scale);

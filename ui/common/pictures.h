@@ -20,6 +20,12 @@ class QLabel;
 // showed. The label remembers the path for ReloadPicture.
 void LoadPicture(QLabel* target, const std::string& path);
 
+// The picture at `path` for drawing at `pixels` device pixels (a page to print): read from the
+// smallest of "Name.jpg", "Name@2x.jpg", "Name@3x.jpg" and "Name@4x.jpg" whose pixels cover
+// `pixels`, else from the largest there is, and decoded at the size that fits `pixels` where the
+// file is larger; never enlarged. Throws like LoadPicture.
+QImage ReadPictureFor(const std::string& path, QSize pixels);
+
 // The factor by which the window of `target` is scaled as a whole (scaling.h); 1 unless set. A
 // picture that fits is drawn at its own size times this factor, as the layout's sizes are.
 void SetPictureScale(QLabel* target, double factor);

@@ -6,6 +6,9 @@
 #include "ui/common/placement.h"
 #include "ui/common/text.h"
 #include "ui/help/help_opener.h"
+#include "ui/print/print_preview.h"
+
+#include <QPrinter>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -94,16 +97,21 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporte
     btShowFlower->setObjectName(QStringLiteral("btShowFlower"));
     btRepeat = new QPushButton(QStringLiteral("Falsche wiederholen"), this);
     btRepeat->setObjectName(QStringLiteral("btRepeat"));
+    btPrint = new QPushButton(QStringLiteral("Drucken…"), this);
+    btPrint->setObjectName(QStringLiteral("btPrint"));
+    btPrint->setAccessibleName(QStringLiteral("Drucken"));
+    btPrint->setAccessibleDescription(QStringLiteral("Die Auswertung des Durchgangs drucken"));
     btClose = new QPushButton(QStringLiteral("Schließen"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
     // Return in the table opens the row's flower; no button takes it.
-    for (QPushButton* button : {btShowFlower, btRepeat, btClose}) {
+    for (QPushButton* button : {btShowFlower, btPrint, btRepeat, btClose}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btShowFlower);
+    buttons->addWidget(btPrint);
     buttons->addStretch();
     buttons->addWidget(btRepeat);
     buttons->addWidget(btClose);
@@ -112,7 +120,8 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporte
     layout->addWidget(tbReview, 1);
     layout->addLayout(buttons);
     setTabOrder(tbReview, btShowFlower);
-    setTabOrder(btShowFlower, btRepeat);
+    setTabOrder(btShowFlower, btPrint);
+    setTabOrder(btPrint, btRepeat);
     setTabOrder(btRepeat, btClose);
 
     Fill(run, flowers);
@@ -125,6 +134,8 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporte
             emit repeatRequested();
         });
     });
+    connect(btPrint, &QPushButton::clicked, this,
+            [this] { Guarded(errors_, [this] { Print(); }); });
     connect(btShowFlower, &QPushButton::clicked, this,
             [this] { Guarded(errors_, [this] { ShowSelectedFlower(); }); });
     connect(tbReview, &QTableWidget::activated, this,
@@ -138,6 +149,7 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporte
 }
 
 void TfReview::Fill(const FinishedRun& run, const TFlowers& flowers) {
+    printed_ = PrintedRunOf(run, flowers);
     const RunRecord& review = run.record;
     laResult->setText(Qt8(review.ResultLine()));
     laResult->setAccessibleName(laResult->text());
@@ -211,6 +223,11 @@ void TfReview::Fill(const FinishedRun& run, const TFlowers& flowers) {
                                    std::max(tbReview->rowHeight(row), kThumbnail.height() + 6));
     tbReview->setSortingEnabled(true);
     tbReview->sortByColumn(Number, Qt::AscendingOrder);
+}
+
+void TfReview::Print() {
+    ShowPrintPreview(this, QStringLiteral("Auswertung"), errors_,
+                     [this](QPrinter& printer) { return PrintRun(printer, printed_); });
 }
 
 int TfReview::SelectedFlower() const {

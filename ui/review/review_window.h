@@ -2,6 +2,7 @@
 
 #include "catalogue/flower.h"
 #include "quiz/run.h"
+#include "ui/print/print_sheets.h"
 
 #include <QDialog>
 
@@ -16,7 +17,9 @@ class QTableWidget;
 // player's answer, the right answer and the mark. Wrong rows stand out by colour and mark. The
 // columns sort; the table is reached and scrolled by keyboard; Return or a double click on a row
 // asks for the browser at that row's flower. "Falsche wiederholen" asks for a run over the
-// flowers answered wrongly. The window shows a copy of the run and remembers nothing.
+// flowers answered wrongly. "Drucken…" (btPrint) prints the result line and the table, with the
+// thumbnails and the marks, through the print preview (ui/print/). The window shows a copy of the
+// run and remembers nothing.
 class TfReview : public QDialog {
     Q_OBJECT
 
@@ -39,12 +42,15 @@ private:
     void Fill(const FinishedRun& run, const TFlowers& flowers);
     int SelectedFlower() const;
     void ShowSelectedFlower();
+    void Print();
 
     ErrorReporter& errors_;
     QLabel* laResult = nullptr;
     QTableWidget* tbReview = nullptr;
     QPushButton* btShowFlower = nullptr;
+    QPushButton* btPrint = nullptr;
     QPushButton* btRepeat = nullptr;
     QPushButton* btClose = nullptr;
     bool flowerColumn_ = true; // the kind asks about one flower per question
+    PrintedRun printed_;       // the run as "Drucken…" prints it
 };
