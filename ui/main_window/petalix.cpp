@@ -8,6 +8,7 @@
 #include "quiz/kinds.h"
 #include "ui/browser/browser_opener.h"
 #include "ui/common/errors.h"
+#include "ui/common/message_box.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
 #include "ui/help/help_opener.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QStyle>
 
@@ -419,7 +419,7 @@ void TfPetalix::mHelpAboutClick() {
             QString(),
             QStringLiteral("Version ") + QStringLiteral(PETALIX_VERSION),
         };
-        QMessageBox::information(this, QStringLiteral("Über \"Petalix\""),
-                                 lines.join(QStringLiteral("\r\n")));
+        ShowInformation(this, QStringLiteral("Über \"Petalix\""),
+                        lines.join(QStringLiteral("\r\n")));
     });
 }
