@@ -249,8 +249,9 @@ void BrowserTest::searchIgnoresCaseAndUmlautSpelling_data() {
     QTest::newRow("name and alternative name, once") << all << "rose" << QStringList{"Christrose"};
     QTest::newRow("found by three names, listed once")
         << all << "maI" << QStringList{"Echtes Maiglöckchen"}; // also Maiblume, Maiglocke
-    QTest::newRow("section is no name") << all << "ruderalia" << QStringList{};
-    QTest::newRow("hybrid is no name") << all << "lucana" << QStringList{};
+    QTest::newRow("section as written") << all << "ruderalia"
+                                        << QStringList{"Gewöhnlicher Löwenzahn"};
+    QTest::newRow("hybrid as written") << all << "lucana" << QStringList{"Zaunwinde"};
     QTest::newRow("within the list only") << int(FlowerList::Twenty) << "akelei" << QStringList{};
     QTest::newRow("blanks around") << all << "  beinwell " << QStringList{"Beinwell"};
 }
