@@ -462,8 +462,15 @@ void ScalingTest::otherWindowsFitTheScreen() {
     w.findChild<QAction*>("mQuizReview")->trigger();
     w.findChild<QAction*>("mQuizBrowse")->trigger();
     // A desktop without an application for the page: the program's own help window.
-    help_->SetDesktop([](const QUrl&) { return false; });
+    TestDesktop desktop(false, false);
+    UseDesktop use(*help_, desktop);
     help_->Show(&w);
+    QTRY_VERIFY([] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "fHelp" && window->isVisible())
+                return true;
+        return false;
+    }());
     QStringList seen;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || window == &w)

@@ -5,6 +5,7 @@
 #include "ui/browser/flower_facts.h"
 #include "ui/browser/flower_list_model.h"
 #include "ui/common/errors.h"
+#include "ui/common/held_keys.h"
 #include "ui/common/pictures.h"
 #include "ui/common/placement.h"
 #include "ui/common/text.h"
@@ -43,6 +44,7 @@ constexpr int kPictureHeight = 150;
 QLabel* Caption(const QString& text, const char* objectName, QWidget* buddy = nullptr) {
     auto* label = new QLabel(text);
     label->setObjectName(QLatin1String(objectName));
+    label->setTextFormat(Qt::PlainText);
     if (buddy)
         label->setBuddy(buddy);
     return label;
@@ -51,6 +53,8 @@ QLabel* Caption(const QString& text, const char* objectName, QWidget* buddy = nu
 QLabel* Value(const char* objectName) {
     auto* label = new QLabel;
     label->setObjectName(QLatin1String(objectName));
+    // Names come from the catalogue: shown as they stand, never read as HTML.
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
@@ -126,6 +130,7 @@ void TfBrowser::BuildControls() {
 
     laCount = new QLabel;
     laCount->setObjectName(QStringLiteral("laCount"));
+    laCount->setTextFormat(Qt::PlainText);
 
     auto* choice = new QFormLayout;
     choice->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -143,6 +148,8 @@ void TfBrowser::BuildControls() {
     // Right: the selected flower.
     imPicture = new QLabel;
     imPicture->setObjectName(QStringLiteral("imPicture"));
+    // Where the picture cannot be shown, the frame tells why, naming the file.
+    imPicture->setTextFormat(Qt::PlainText);
     imPicture->setFrameShape(QFrame::StyledPanel);
     imPicture->setAlignment(Qt::AlignCenter);
     imPicture->setWordWrap(true);
@@ -155,6 +162,7 @@ void TfBrowser::BuildControls() {
 
     laName = new QLabel;
     laName->setObjectName(QStringLiteral("laName"));
+    laName->setTextFormat(Qt::PlainText);
     laName->setWordWrap(true);
     laName->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont heading = laName->font();
@@ -417,6 +425,9 @@ void TfBrowser::ShowPicture() {
 }
 
 bool TfBrowser::eventFilter(QObject* watched, QEvent* event) {
+    // Return in the search field goes to the list once, however long it is held.
+    if ((watched == edSearch || watched == lbFlowers) && IsHeldReturn(event))
+        return true;
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

@@ -8,6 +8,7 @@
 #include "quiz/kinds.h"
 #include "ui/browser/browser_opener.h"
 #include "ui/common/errors.h"
+#include "ui/common/message_box.h"
 #include "ui/common/pictures.h"
 #include "ui/common/placement.h"
 #include "ui/common/scaling.h"
@@ -27,7 +28,6 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
@@ -517,7 +517,7 @@ void TfPetalix::mHelpAboutClick() {
             QString(),
             QStringLiteral("Version ") + QStringLiteral(PETALIX_VERSION),
         };
-        QMessageBox::information(this, QStringLiteral("Über \"Petalix\""),
-                                 lines.join(QStringLiteral("\r\n")));
+        ShowInformation(this, QStringLiteral("Über \"Petalix\""),
+                        lines.join(QStringLiteral("\r\n")));
     });
 }

@@ -4,6 +4,7 @@
 // evaluation grid and, after the last question, the closing message. The caption shows the phase.
 
 #include "ui/common/errors.h"
+#include "ui/common/message_box.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
 #include "ui/main_window/answer_controls.h"
@@ -15,7 +16,6 @@
 #include "ui/six_pictures/flowers.h"
 #include "ui_petalix.h"
 
-#include <QMessageBox>
 #include <QTimer>
 
 #include <optional>
@@ -67,7 +67,7 @@ void TfPetalix::ShowRunPhase() {
 // A repeat asks only about what the last finished run got wrong.
 bool TfPetalix::StartOfRun(bool repeatMissed) {
     if (const auto refusal = repeatMissed ? run_.StartRepeat() : run_.Start()) {
-        QMessageBox::information(this, QStringLiteral("Petalix"), Qt8(*refusal));
+        ShowInformation(this, QStringLiteral("Petalix"), Qt8(*refusal));
         return false;
     }
     // The options stay as they are for the whole run.
@@ -213,7 +213,7 @@ bool TfPetalix::PickSixFlowers(const Question& question) {
         }
         const QString caption = Qt8(choice.caption);
         if (!pictures)
-            answers_->cbFlowers[p]->setText(caption);
+            answers_->cbFlowers[p]->setText(ButtonCaption(caption));
         flowers_->SetCaption(place, caption);
         answers_->cbFlowers[p]->setChecked(false);
         flowers_->SetTicked(place, false);
@@ -232,7 +232,7 @@ void TfPetalix::AskInSixPictureWindow() {
     if (run_.Rules().MainWindowFlowerBoxes()) {
         for (int place = 0; place < 6; ++place) {
             const auto p = static_cast<size_t>(place);
-            answers_->cbFlowers[p]->setText(flowers_->Caption(place));
+            answers_->cbFlowers[p]->setText(ButtonCaption(flowers_->Caption(place)));
             answers_->cbFlowers[p]->setChecked(sixWindowAnswer_.ticks[p]);
         }
     }

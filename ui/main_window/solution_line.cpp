@@ -36,7 +36,7 @@ void SolutionLine::Show(const Verdict& verdict, bool onScreen,
                         const std::vector<QCheckBox*>& boxes) {
     const QString solution =
         verdict.right ? QString() : QStringLiteral("Richtige Antwort: ") + Qt8(verdict.rightAnswer);
-    mark_->setToolTip(solution);
+    mark_->setToolTip(ToolTipText(solution));
     mark_->setAccessibleDescription(solution);
     if (verdict.right || !onScreen)
         return;
