@@ -5,6 +5,8 @@
 #   colours.png       a question of kind 3 (blossom colours)
 #   review.png        the review of a run of kind 2 ("Auswertung")
 #   browser.png       the flower browser ("Blumen ansehen"), filtered by the colour red
+#   projector.png     "Großansicht" (F11): the main window filling the screen, a question asked
+#   projector-six-pictures.png  the six-picture window in "Großansicht"
 # The program runs in data/ as tools/run-quiz.sh starts it; xdotool clicks the menu and the
 # question button. Questions are drawn at random, so every run shows other flowers.
 #
@@ -148,4 +150,29 @@ xdotool key alt+f
 xdotool key R
 sleep 1
 shoot_window 'Blumen ansehen' browser.png
+stop_program
+
+# "Großansicht" (F11) fills the screen; Return on the focused question button starts a run of
+# kind 1. A click on the heading gives the window the keyboard (there is no window manager); the
+# menu by F10 and the keyboard, since in the large view the window stands elsewhere.
+focus_window() { click $((X + 400)) $((Y + 40)); }
+
+start_program
+focus_window
+xdotool key F11
+sleep 1
+xdotool key Return
+sleep 1
+shoot projector.png
+stop_program
+
+start_program
+focus_window
+xdotool key F11
+sleep 1
+xdotool key F10 Down Down Return # "Quiz", the second kind
+sleep 0.5
+xdotool key Return
+sleep 1.5
+shoot projector-six-pictures.png
 stop_program
