@@ -134,6 +134,7 @@ private slots:
     void browserPrintsTheFlowersItShows();
     void previewSavesOnlyWhereThePlayerChooses();
     void reviewWindowPrintsTheRun();
+    void runAboutSixFlowersPrintsNoThumbnails();
 
 private:
     std::unique_ptr<WorkDir> work_;
@@ -458,6 +459,44 @@ void PrintTest::reviewWindowPrintsTheRun() {
     QCOMPARE(title, "Druckvorschau – Auswertung");
     QCOMPARE(pages, 1);
     review->close();
+    w.hide();
+}
+
+// A run of kind 4 asks about a colour among six flowers, not about one flower: its rows name no
+// flower and carry no thumbnail, only the marks.
+void PrintTest::runAboutSixFlowersPrintsNoThumbnails() {
+    work_.reset();
+    StartProgram([](const WorkDir& dir) {
+        dir.WriteCatalogue(CatalogueLines({.count = 12}));
+        dir.WriteCataloguePictures([](int) { return QColor(Qt::blue); });
+    });
+    TfPetalix& w = *program_.main;
+    w.show();
+    WindowPlayer player(program_, 5);
+    const int answered = player.PlayRun(4);
+    QVERIFY(answered > 0);
+    player.TakeMessages();
+    QVERIFY(w.Run().LastFinished());
+    const PrintedRun run = PrintedRunOf(*w.Run().LastFinished(), w.Run().State().aFlowers);
+    QCOMPARE(run.kind, "Blütenfarben (Blumen)");
+    QCOMPARE(int(run.rows.size()), answered);
+    for (const PrintedRun::Row& row : run.rows) {
+        QVERIFY(row.flower.empty());
+        QVERIFY(row.picture.empty());
+    }
+    const QString pdf = dir_->Path() + "/farben.pdf";
+    {
+        std::unique_ptr<QPrinter> printer(PdfPrinter(pdf));
+        QVERIFY(PrintRun(*printer, run) >= 1);
+    }
+    const QString text = PageText(pdf, 1);
+    QVERIFY2(text.contains("Auswertung: Blütenfarben (Blumen)"), qPrintable(text));
+    QVERIFY(text.contains(Qt8(run.result)));
+    // Only the marks: the fixture's icons are 40 × 30 pictures, one for each row.
+    const QStringList images = Images(pdf);
+    QCOMPARE(int(images.size()), answered);
+    QVERIFY(images.filter(QRegularExpression(" 40 30$")).size() == images.size());
+    QFile::remove(pdf);
     w.hide();
 }
 

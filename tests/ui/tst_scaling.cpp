@@ -7,6 +7,7 @@
 #include "support.h"
 
 #include "catalogue/names.h"
+#include "ui/common/pictures.h"
 #include "ui/common/placement.h"
 #include "ui/common/scaling.h"
 #include "ui/common/text.h"
@@ -139,6 +140,7 @@ private slots:
     void largeViewFillsTheScreen();
     void largeViewByKeyDuringARun();
     void unmarkingRestoresTheLayout();
+    void solutionPictureGivesBackTheScaledPicture();
     void otherWindowsFitTheScreen();
 
 private:
@@ -448,6 +450,42 @@ void ScalingTest::unmarkingRestoresTheLayout() {
     QCOMPARE(Take(&six, &six), sixShot);
     QTRY_COMPARE(w.frameGeometry().topLeft(), place);
     six.hide();
+}
+
+// With "Lösung zeigen" the main window shows the asked flower's picture after a wrong answer in
+// the six-picture window. Switched to the large view meanwhile, the picture it gives back at the
+// next question is the one it showed before, drawn for the new size.
+void ScalingTest::solutionPictureGivesBackTheScaledPicture() {
+    TfPetalix& w = *w_;
+    ShowMainWindow(program_);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QAction* solution = w.findChild<QAction*>("mOptionsSolution");
+    QVERIFY(solution);
+    solution->trigger();
+    V(w).mQuiz2->trigger();
+    const std::string title = ShownPicturePath(V(w).imFlower);
+    QCOMPARE(QString::fromStdString(PictureFile(kTitlePicture, PicType::Color)),
+             QString::fromStdString(title));
+    const auto wrong = WhenModalOpens([&](QWidget*) {
+        const std::array<bool, 6> right = RightTicks(w);
+        for (size_t place = 0; place < 6; ++place)
+            S(*program_.flowers).cbFlowers[place]->setChecked(!right[place]);
+        S(*program_.flowers).btAnswer->click();
+    });
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton); // asked, answered and judged
+    QVERIFY(*wrong);
+    QVERIFY(ShownPicturePath(V(w).imFlower) != title); // the solution is shown
+
+    w.findChild<QAction*>("mOptionsLargeView")->trigger();
+    QVERIFY(Fills(V(w).imFlower->pixmap().deviceIndependentSize(), V(w).imFlower->size()));
+    const auto next = WhenModalOpens([&](QWidget*) {
+        // The main window has given back its picture before the next question is shown.
+        QCOMPARE(ShownPicturePath(V(w).imFlower), title);
+        QVERIFY(Fills(V(w).imFlower->pixmap().deviceIndependentSize(), V(w).imFlower->size()));
+        S(*program_.flowers).btAnswer->click();
+    });
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QVERIFY(*next);
 }
 
 // The windows with layouts of their own fit the screen too: the review, the flower browser and

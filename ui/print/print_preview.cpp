@@ -22,15 +22,15 @@ void ShowPrintPreview(QWidget* parent, const QString& title, ErrorReporter& erro
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty() || !QFileInfo(folder).isDir())
             folder = QDir::homePath();
-        printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("Petalix – %1.pdf").arg(title)));
+        printer.setOutputFileName(
+            QDir(folder).filePath(QStringLiteral("Petalix – %1.pdf").arg(title)));
     }
 
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QString::fromLatin1(kPrintPreviewName));
     preview.setWindowTitle(QStringLiteral("Druckvorschau – ") + title);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&errors, &paint](QPrinter* target) {
-                         Guarded(errors, [&] { paint(*target); });
-                     });
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, &preview,
+        [&errors, &paint](QPrinter* target) { Guarded(errors, [&] { paint(*target); }); });
     preview.exec();
 }

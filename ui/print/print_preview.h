@@ -13,8 +13,8 @@ class QWidget;
 // dialog; on a desktop without printers the dialog saves them as a PDF file, under the name it
 // suggests in the player's documents folder ("Petalix – Steckbriefe.pdf") or another the player
 // chooses there, once the player confirms with "Drucken". Nothing is written otherwise, also not
-// when the player cancels. `paint` paints the pages onto the printer (and returns their number); its
-// failures go to `errors`. Returns once the preview has closed.
+// when the player cancels. `paint` paints the pages onto the printer (and returns their number);
+// its failures go to `errors`. Returns once the preview has closed.
 void ShowPrintPreview(QWidget* parent, const QString& title, ErrorReporter& errors,
                       const std::function<int(QPrinter&)>& paint);
 

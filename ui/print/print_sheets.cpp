@@ -100,7 +100,8 @@ Text Fitted(const Page& page, const QString& html, double points, double least, 
 
 // The picture in `frame`, drawn from the sharpest file for its size, centred, proportions kept;
 // where it cannot be read, the frame stays with a note.
-void DrawPicture(QPainter& painter, const Page& page, const std::string& file, const QRectF& frame) {
+void DrawPicture(QPainter& painter, const Page& page, const std::string& file,
+                 const QRectF& frame) {
     const QSize pixels(int(std::lround(frame.width() / page.Mm(1) * kPicturePixelsPerMm)),
                        int(std::lround(frame.height() / page.Mm(1) * kPicturePixelsPerMm)));
     QImage image;
@@ -199,7 +200,8 @@ void DrawCard(QPainter& painter, const Page& page, const PrintedFlower& flower,
     const FlowerProfile& profile = flower.profile;
     QString head = QStringLiteral("<b>%1</b>").arg(Html(profile.name));
     if (profile.hasSciName)
-        head += QStringLiteral("<br><i style=\"font-size:small\">%1</i>").arg(Html(profile.sciName));
+        head +=
+            QStringLiteral("<br><i style=\"font-size:small\">%1</i>").arg(Html(profile.sciName));
     const double beside = inner.width() - picture.width() - page.Mm(3);
     Fitted(page, head, 12, 7, beside, picture.height())
         .Draw(painter, {picture.right() + page.Mm(3), inner.top()}, picture.height());
@@ -223,8 +225,8 @@ int PrintProfiles(QPainter& painter, const Page& page, const std::vector<Printed
     for (int number = 1; number <= pages; ++number) {
         if (number > 1)
             NextPage(page.Device());
-        const double top = DrawHead(painter, page, QStringLiteral("Petalix – Steckbriefe"), number,
-                                    pages);
+        const double top =
+            DrawHead(painter, page, QStringLiteral("Petalix – Steckbriefe"), number, pages);
         const QRectF area = page.Area();
         const double width = (area.width() - gap * (kCardColumns - 1)) / kCardColumns;
         const double height = (area.bottom() - top - gap * (kCardRows - 1)) / kCardRows;
@@ -382,8 +384,9 @@ int PrintReview(QPainter& painter, const Page& page, const PrintedRun& run) {
                                     row.right ? QStringLiteral("richtig")
                                               : QStringLiteral("falsch")};
     };
-    const bool pictures = std::any_of(run.rows.begin(), run.rows.end(),
-                                      [](const PrintedRun::Row& row) { return !row.picture.empty(); });
+    const bool pictures =
+        std::any_of(run.rows.begin(), run.rows.end(),
+                    [](const PrintedRun::Row& row) { return !row.picture.empty(); });
     auto rowHeight = [&](const PrintedRun::Row& row) {
         double height = pictures ? thumbnail : 0;
         const std::vector<QString> texts = cells(row);
