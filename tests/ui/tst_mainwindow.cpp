@@ -737,8 +737,8 @@ void MainWindowTest::accessibleNames() {
     QMap<QString, QObject*> mainNames;
     CollectNames(QAccessible::queryAccessibleInterface(&w), mainNames);
     const QMap<QString, QObject*> expectedMain = {
-        {"Blumenbild", V(w).imFlower},   {"Auswertung", V(w).sgEval},    {"Frage", V(w).edQuestion},
-        {"Antwortliste", V(w).cobNames}, {"Name eingeben", V(w).edName}, {"Bewertung", V(w).imEval},
+        {"Blumenbild", V(w).imFlower},   {"Auswertung", V(w).sgEval},    {"Fragetext", V(w).edQuestion},
+        {"Name wählen", V(w).cobNames}, {"Name eingeben", V(w).edName}, {"Bewertung", V(w).imEval},
     };
     for (auto it = expectedMain.begin(); it != expectedMain.end(); ++it) {
         QVERIFY2(mainNames.contains(it.key()), qPrintable(it.key()));

@@ -104,6 +104,8 @@ int ParseQuestionCount(const QString& text, int current) {
 TfPetalix::TfPetalix(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
     : QMainWindow(parent), errors_(errors), help_(help), ui(std::make_unique<Ui::TfPetalix>()) {
     ui->setupUi(this);
+    // Screen readers read the captions without their leading blanks.
+    NameButtonsWithoutPadding(this);
     SetUpControls();
     menu_ = std::make_unique<MainMenu>(this, *ui);
     browser_ = std::make_unique<BrowserOpener>(this, errors_, help_);

@@ -213,7 +213,7 @@ bool TfPetalix::PickSixFlowers(const Question& question) {
         }
         const QString caption = Qt8(choice.caption);
         if (!pictures)
-            answers_->cbFlowers[p]->setText(ButtonCaption(caption));
+            SetButtonCaption(answers_->cbFlowers[p], caption);
         flowers_->SetCaption(place, caption);
         answers_->cbFlowers[p]->setChecked(false);
         flowers_->SetTicked(place, false);
@@ -232,7 +232,7 @@ void TfPetalix::AskInSixPictureWindow() {
     if (run_.Rules().MainWindowFlowerBoxes()) {
         for (int place = 0; place < 6; ++place) {
             const auto p = static_cast<size_t>(place);
-            answers_->cbFlowers[p]->setText(ButtonCaption(flowers_->Caption(place)));
+            SetButtonCaption(answers_->cbFlowers[p], flowers_->Caption(place));
             answers_->cbFlowers[p]->setChecked(sixWindowAnswer_.ticks[p]);
         }
     }

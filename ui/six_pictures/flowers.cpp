@@ -1,5 +1,6 @@
 #include "ui/six_pictures/flowers.h"
 
+#include "ui/common/accessibility.h"
 #include "ui/common/errors.h"
 #include "ui/common/pictures.h"
 #include "ui/common/placement.h"
@@ -82,6 +83,13 @@ void TfFlowers::FormCreate() {
                  ui->imFlower4, ui->imFlower5, ui->imFlower6};
     cbFlowers = {ui->cbFlower1, ui->cbFlower2, ui->cbFlower3,
                  ui->cbFlower4, ui->cbFlower5, ui->cbFlower6};
+    // Each box belongs to the picture above it: a screen reader reads the box "zu Bild 1" and the
+    // picture with the box's caption. The captions stay as they are; their names drop the blank.
+    NameButtonsWithoutPadding(this);
+    for (size_t p = 0; p < cbFlowers.size(); ++p) {
+        cbFlowers[p]->setAccessibleDescription(QStringLiteral("zu ") + imFlowers[p]->accessibleName());
+        SetAccessibleLabel(imFlowers[p], cbFlowers[p]);
+    }
 }
 
 void TfFlowers::SetQuestion(const QString& text) {
@@ -95,7 +103,7 @@ void TfFlowers::ShowPicture(int place, const std::string& path) {
 }
 
 void TfFlowers::SetCaption(int place, const QString& caption) {
-    cbFlowers.at(static_cast<size_t>(place))->setText(ButtonCaption(caption));
+    SetButtonCaption(cbFlowers.at(static_cast<size_t>(place)), caption);
 }
 
 QString TfFlowers::Caption(int place) const {
