@@ -674,6 +674,8 @@ void AccessibilityTest::helpLinkReachedWithTabIsFocused() {
     QVERIFY(focused);
     QCOMPARE(focused->text(QAccessible::Name), "die Quizarten");
     QVERIFY(focused->state().focused);
+    // One object has the focus: the link, not the page around it.
+    QVERIFY(!page->state().focused);
     QTest::keyClick(text, Qt::Key_Tab);
     QVERIFY(page->focusChild());
     QCOMPARE(page->focusChild()->text(QAccessible::Name), "alle Arten");

@@ -190,6 +190,14 @@ QAccessible::Role HelpPageAccessible::role() const {
     return QAccessible::Pane;
 }
 
+QAccessible::State HelpPageAccessible::state() const {
+    // The focus is the browser's (or, on a link, the link's), never the viewport's.
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focusable = false;
+    state.focused = false;
+    return state;
+}
+
 QString HelpPageAccessible::text(QAccessible::Text t) const {
     if (t != QAccessible::Name)
         return QAccessibleWidget::text(t);

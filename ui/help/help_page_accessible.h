@@ -26,6 +26,7 @@ public:
 
     QAccessible::Role role() const override;
     QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
