@@ -30,9 +30,9 @@ export QT_QPA_PLATFORM=offscreen
 export PETALIX_SOAK_RUNS=${PETALIX_SOAK_RUNS:-100}
 
 # Without optimisation (-O0): the sanitizers check every memory access and every operation either
-# way (unoptimised, none is folded away), and it builds in 40 % less time than -O1; the tests take
-# a little longer, far less than that. Debug information of lines only (-g1): a report needs
-# function, file and line of each frame, not the variables.
+# way (unoptimised, none is folded away), and it builds in a good third less processor time than
+# -O1; the tests take a little longer, far less than that. Debug information of lines only (-g1):
+# a report needs function, file and line of each frame, not the variables.
 step "Sanitizer build in $build"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" \
