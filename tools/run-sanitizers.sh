@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The sanitizer check: builds Petalix with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-sanitize/ (PETALIX_SANITIZE=ON, the usual compiler, no benchmarks) and runs the whole test
-# suite there (widget tests offscreen, the soak of the run shortened); builds the libFuzzer target
+# build-sanitize/ (PETALIX_SANITIZE=ON, the usual compiler, no benchmarks) and runs the test suite
+# there (widget tests offscreen, the soak of the run shortened); builds the libFuzzer target
 # with clang in build-fuzz/ and fuzzes the catalogue reader for a bounded time, starting from the
-# committed corpus, on one processor core while the tests run on the others. Any finding fails.
+# committed corpus, on one processor core while the tests run beside it. Any finding fails.
 #   FUZZ_SECONDS       length of the fuzz run (default 60)
 #   PETALIX_SOAK_RUNS  runs of each kind on each list in the soak of the run (default here 100;
 #                      the normal build's soak plays 1 000)
@@ -44,9 +44,10 @@ cmake -S "$top/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   -DCMAKE_CXX_COMPILER=clang++
 cmake --build "$fuzz_build" --parallel "$jobs"
 
-# The fuzzer runs in the background on one core, its report in a file that is shown when it ends;
-# the tests take the other cores (at least one). New inputs go to a scratch directory; the
-# committed corpus is only read.
+# The fuzzer runs in the background, its report in a file that is shown when it ends, while the
+# tests run on every core at a lower priority: the fuzzer keeps a core to itself for its whole time,
+# and the tests have it back when it ends. New inputs go to a scratch directory; the committed
+# corpus is only read.
 scratch=$(mktemp -d)
 fuzz_pid=
 cleanup() {
@@ -63,8 +64,7 @@ ASAN_OPTIONS="detect_leaks=1" "$fuzz_build/fuzz_catalogue" -max_total_time="$fuz
 fuzz_pid=$!
 
 step "Tests under the sanitizers"
-test_jobs=$((jobs > 1 ? jobs - 1 : 1))
-(cd "$build" && ctest --output-on-failure --parallel "$test_jobs")
+(cd "$build" && nice -n 10 ctest --output-on-failure --parallel "$jobs")
 
 step "Waiting for the fuzzer"
 fuzz_status=0
