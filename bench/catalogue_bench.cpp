@@ -1,7 +1,9 @@
 // Reading the catalogue: the one piece of start-up work that grows with the data. The reader must
-// stay linear in the size of the file, however it is cut into lines.
+// stay linear in the size of the file, however it is cut into lines. And the search of the flower
+// browser, which matches every flower at each key.
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
+#include "catalogue/search.h"
 #include "support/record_line.h"
 #include "support/sample_catalogue.h"
 #include "support/temp_dir.h"
@@ -105,3 +107,34 @@ static void NameFormsOfALongName(benchmark::State& state) {
     }
 }
 BENCHMARK(NameFormsOfALongName)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+// One key typed in the search of the flower browser: every flower of a catalogue of 90 or 10 000
+// matched against the query, its names folded at each key (FlowerMatches) or folded once before
+// (NamesMatch).
+static void SearchFoldingEachKey(benchmark::State& state) {
+    const TFlowers flowers = SampleFlowers(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        int found = 0;
+        for (const TFlower& flower : flowers)
+            found += FlowerMatches(flower, "Blume 4") ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(SearchFoldingEachKey)->Arg(90)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+static void SearchFoldedOnce(benchmark::State& state) {
+    const TFlowers flowers = SampleFlowers(static_cast<int>(state.range(0)));
+    std::vector<std::vector<FoldedText>> names;
+    for (const TFlower& flower : flowers)
+        names.push_back(FoldedSearchNames(flower));
+    for (auto _ : state) {
+        const FoldedText query = FoldText("Blume 4");
+        int found = 0;
+        for (const auto& flowerNames : names)
+            found += NamesMatch(flowerNames, query) ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(SearchFoldedOnce)->Arg(90)->Arg(10'000)->Unit(benchmark::kMicrosecond);

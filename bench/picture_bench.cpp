@@ -1,7 +1,7 @@
 // Loading a picture into its 200 × 150 area: one prepared at that size against a camera-sized
 // photo (6000 × 4000) and a flat picture of 5000 × 5000, both decoded at the size shown. For comparison, the camera photo decoded
 // whole, as a reader without scaling would.
-#include "ui/pictures.h"
+#include "ui/common/pictures.h"
 
 #include "support/temp_dir.h"
 

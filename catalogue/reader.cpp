@@ -41,6 +41,13 @@ std::string LineTooLong(int line) {
            " Zeichen.";
 }
 
+// The reader decodes UTF-8 and cuts lines itself rather than through QFile, QTextStream or QString,
+// because the catalogue's rules need it: every column counts one code point (QString's UTF-16
+// counts those above U+FFFF twice), every malformed byte becomes exactly one U+FFFD (a promise
+// Qt's decoder does not make), the line ends are LF, CR LF, a single CR and 0x1A for the end of
+// the file, and the line and size limits hold while the file is read, so that an endless line or
+// a growing file is refused without being held whole.
+
 // Splits a byte stream into physical lines. A line ends with LF, CR LF or a single CR; the byte
 // 0x1A ends the whole file. The bytes come in blocks from `source`, which returns an empty block at
 // the end of the input; a block stays valid until the next call. A line holds at most
@@ -316,11 +323,12 @@ void ParseRecord(std::u32string_view line, TFlower& flower) {
         flower.SimpleName = flower.Name;
 
     const std::u32string_view sci = Copy(line, kSciFirst, kSciLast);
+    flower.WrittenSciName = EncodeUtf8(Trim(sci));
     if (Contains(sci, U"\u00D7") || Contains(sci, U"sect.")) {
         flower.HasSciName = false;
     } else {
         flower.HasSciName = true;
-        flower.SciName = EncodeUtf8(Trim(sci));
+        flower.SciName = flower.WrittenSciName;
     }
 
     for (int j = 0; j < kListCount; ++j) {

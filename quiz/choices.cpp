@@ -1,6 +1,6 @@
 #include "quiz/choices.h"
 
-#include "quiz/eligibility.h"
+#include "quiz/contract.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -62,11 +62,10 @@ std::vector<std::string> NameListEntries(const TFlowers& flowers, NameForm nameF
 std::array<int, 6> PickSixChoices(const TFlowers& flowers, QuizKind kind, FlowerList list,
                                   int fixedFlower, RandomSource& random,
                                   const std::vector<bool>* unusable) {
+    Expects(!unusable || unusable->size() == flowers.size(),
+            "die unbrauchbaren Blumen haben nicht eine Angabe je Blume");
     const bool fixed = fixedFlower != -1;
-    auto usable = [&](int f) {
-        return !unusable || static_cast<size_t>(f) >= unusable->size() ||
-               !(*unusable)[static_cast<size_t>(f)];
-    };
+    auto usable = [&](int f) { return !unusable || !(*unusable)[static_cast<size_t>(f)]; };
     int available = 0;
     for (size_t i = 0; i < flowers.size(); ++i)
         if (static_cast<int>(i) != fixedFlower && Qualifies(flowers[i], kind, list) &&
@@ -103,12 +102,52 @@ std::array<int, 6> PickSixChoices(const TFlowers& flowers, QuizKind kind, Flower
     return choices;
 }
 
+std::array<int, 6> PickSixChoicesOffering(const TFlowers& flowers, QuizKind kind, FlowerList list,
+                                          const std::vector<int>& offered, RandomSource& random,
+                                          const std::vector<bool>& unusable) {
+    Expects(unusable.size() == flowers.size(),
+            "die unbrauchbaren Blumen haben nicht eine Angabe je Blume");
+    for (int flower : offered)
+        Expects(flower >= 0 && static_cast<size_t>(flower) < flowers.size(),
+                "eine angebotene Blume, die der Katalog nicht hat");
+    auto usable = [&](int f) {
+        return Qualifies(flowers[static_cast<size_t>(f)], kind, list) &&
+               !unusable[static_cast<size_t>(f)];
+    };
+    int available = 0;
+    for (size_t i = 0; i < flowers.size(); ++i)
+        if (usable(static_cast<int>(i)))
+            ++available;
+    if (available < kChoiceCount)
+        throw std::runtime_error("Die Blumenliste enthält zu wenige passende Blumen für sechs "
+                                 "Antworten.");
+
+    std::array<int, 6> choices;
+    choices.fill(-1);
+    size_t placed = 0;
+    for (int flower : offered)
+        if (placed < choices.size() && usable(flower) && !Holds(choices, placed, flower))
+            choices[placed++] = flower;
+    for (; placed < choices.size(); ++placed)
+        choices[placed] = DrawUntil(flowers, random,
+                                    [&](int f) { return usable(f) && !Holds(choices, placed, f); });
+
+    // Every order of the six equally likely (Fisher–Yates): a place tells nothing of why its
+    // flower is there.
+    for (size_t place = choices.size() - 1; place > 0; --place)
+        std::swap(choices[place],
+                  choices[static_cast<size_t>(random.Random(static_cast<int>(place) + 1))]);
+    return choices;
+}
+
 int DrawReplacementChoice(const TFlowers& flowers, QuizKind kind, FlowerList list,
                           const std::array<int, 6>& choices, const std::vector<bool>& unusable,
                           RandomSource& random) {
+    Expects(unusable.size() == flowers.size(),
+            "die unbrauchbaren Blumen haben nicht eine Angabe je Blume");
     auto fits = [&](int f) {
         const auto i = static_cast<size_t>(f);
-        return Qualifies(flowers[i], kind, list) && !(i < unusable.size() && unusable[i]) &&
+        return Qualifies(flowers[i], kind, list) && !unusable[i] &&
                std::find(choices.begin(), choices.end(), f) == choices.end();
     };
     bool any = false;

@@ -25,6 +25,14 @@ std::array<int, 6> PickSixChoices(const TFlowers& flowers, QuizKind kind, Flower
                                   int fixedFlower, RandomSource& random,
                                   const std::vector<bool>* unusable = nullptr);
 
+// The six flowers of a question asked again by kind 4 or 6: the flowers of `offered` that the kind
+// can use in the list and that are not unusable (the first six such, each once), the other places
+// drawn as PickSixChoices draws them, then the six places shuffled, every order equally likely.
+// Throws std::runtime_error when the list holds too few flowers to draw from.
+std::array<int, 6> PickSixChoicesOffering(const TFlowers& flowers, QuizKind kind, FlowerList list,
+                                          const std::vector<int>& offered, RandomSource& random,
+                                          const std::vector<bool>& unusable);
+
 // A flower to replace one of `choices`, drawn by the same rules: of the list, fit for the kind,
 // not among the six and not unusable. Returns -1 when there is none.
 int DrawReplacementChoice(const TFlowers& flowers, QuizKind kind, FlowerList list,

@@ -1,6 +1,6 @@
 #include "quiz/cycle.h"
 
-#include "quiz/eligibility.h"
+#include "quiz/contract.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -75,12 +75,13 @@ std::optional<std::string> RunRefusal(const TFlowers& flowers, QuizKind kind, Fl
     return std::nullopt;
 }
 
-void DrawQuestion(QuizState& state, RandomSource& random, const std::vector<bool>* pool) {
+int DrawQuestion(const QuizState& state, RandomSource& random, const std::vector<bool>* pool) {
     const TFlowers& flowers = state.aFlowers;
-    if (state.aAsked.size() != flowers.size())
-        state.aAsked.resize(flowers.size(), false);
+    Expects(state.aAsked.size() == flowers.size(), "aAsked hat nicht eine Angabe je Blume");
+    Expects(!pool || pool->size() == flowers.size(),
+            "die Blumen eines Durchgangs haben nicht eine Angabe je Blume");
     auto available = [&](size_t i) {
-        return !state.aAsked[i] && (!pool || pool->at(i)) &&
+        return !state.aAsked[i] && (!pool || (*pool)[i]) &&
                Qualifies(flowers[i], state.iQuiz, state.iFlowerList);
     };
     bool any = false;
@@ -90,14 +91,12 @@ void DrawQuestion(QuizState& state, RandomSource& random, const std::vector<bool
         throw std::runtime_error("Es ist keine passende Blume mehr übrig, die noch nicht gefragt "
                                  "wurde.");
 
-    ++state.iQuestion;
     // Drawn over the whole catalogue; flowers that do not qualify are rejected, not skipped.
     int flower;
     do {
         flower = random.Random(static_cast<int>(flowers.size()));
     } while (!available(static_cast<size_t>(flower)));
-    state.iFlower = flower;
-    state.aAsked[static_cast<size_t>(flower)] = true;
+    return flower;
 }
 
 int DrawColor(RandomSource& random) {

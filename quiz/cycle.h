@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-// The question cycle, as decisions over the quiz state; the run (QuizRun) makes them.
+// The question cycle, as decisions over the quiz state: each reads the state and returns what it
+// decided or drew; only the run (QuizRun) changes the state with it.
 
 // Name form of a run from the two name options: simple before short before long.
 NameForm NameFormFor(bool simpleNames, bool shortNames);
@@ -23,10 +24,13 @@ int RunTotal(const TFlowers& flowers, QuizKind kind, FlowerList list, int questi
 std::optional<std::string> RunRefusal(const TFlowers& flowers, QuizKind kind, FlowerList list,
                                       const std::string& catalogueFile = "Blumen.txt");
 
-// Raises the question counter and draws the flower of the new question among those not asked
-// yet (iFlower, aAsked), and only among the flowers marked in `pool` when one is given (one entry
-// per flower). Throws std::runtime_error when no flower is left to draw.
-void DrawQuestion(QuizState& state, RandomSource& random, const std::vector<bool>* pool = nullptr);
+// Draws the flower of a new question among those not asked yet (`aAsked`) that qualify for the
+// kind in the run's list, and only among the flowers marked in `pool` when one is given (one entry
+// per flower); returns its index. The caller marks it asked and counts the question. Throws
+// std::runtime_error when no flower is left to draw. `aAsked` (and `pool`) must have one entry per
+// flower: anything else is a programming fault (quiz/contract.h).
+int DrawQuestion(const QuizState& state, RandomSource& random,
+                 const std::vector<bool>* pool = nullptr);
 
 // The kind-specific draws made while a question is presented.
 int DrawColor(RandomSource& random);  // kind 4: colour index 0 to 5

@@ -151,10 +151,26 @@ struct KindRules {
     QuestionTexts (*texts)(const QuizState& state) = nullptr;
     // What answers the open question rightly.
     RightAnswer (*right)(const QuizState& state) = nullptr;
+    // The kinds answered by a name (AnswerControl::Name): the names judged right for `flower` in a
+    // run with name form `form`, the one asked for first. `right` takes its names from here, and
+    // the forgiving comparison of typed names (quiz/spelling.h) asks it about the other flowers.
+    std::vector<std::string> (*acceptedNames)(const TFlower& flower, NameForm form) = nullptr;
 };
 
 // The rules of a kind.
 const KindRules& RulesOf(QuizKind kind);
+
+// Which flowers a quiz kind can use in a flower list: as the flower of a question, among the ten
+// names of the list, or among the six choices. The kind's own test (KindRules::fits) decides
+// beside the list.
+
+// A flower of `list` that kind `kind` can use (leaving aside whether it was asked).
+bool Qualifies(const TFlower& flower, QuizKind kind, FlowerList list);
+// How many flowers of the catalogue qualify.
+int CountQualifying(const TFlowers& flowers, QuizKind kind, FlowerList list);
+
+inline constexpr int kNameListSize = 10; // names offered in the list of kinds 1 and 7
+inline constexpr int kChoiceCount = 6;   // the six choices of kinds 2, 4 and 6
 
 // Captions of the colour and season check boxes; each begins with a blank.
 inline constexpr std::array<std::string_view, 6> kColorCaptions = {" Weiß",    " Gelb", " Blau",

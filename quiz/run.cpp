@@ -1,23 +1,46 @@
 #include "quiz/run.h"
 
 #include "quiz/choices.h"
+#include "quiz/contract.h"
 #include "quiz/cycle.h"
-#include "quiz/eligibility.h"
+#include "quiz/repeat.h"
+#include "quiz/spelling.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-void QuizRun::RequirePhase(bool allowed, const char* operation) const {
-    if (!allowed)
-        throw std::logic_error(std::string("Der Quizablauf erlaubt jetzt keinen Schritt \"") +
-                               operation + "\".");
+namespace {
+
+const char* PhaseName(RunPhase phase) {
+    switch (phase) {
+    case RunPhase::Ready:
+        return "Ready";
+    case RunPhase::AwaitingQuestion:
+        return "AwaitingQuestion";
+    case RunPhase::Asking:
+        return "Asking";
+    case RunPhase::Over:
+        return "Over";
+    }
+    return "?";
 }
 
-void QuizRun::RequireSettingsOpen(const char* setting) const {
+} // namespace
+
+void QuizRun::RequirePhase(bool allowed, const char* operation, SourcePlace where) const {
+    if (!allowed)
+        ProgrammingFault(std::string("QuizRun::") + operation + " in der Phase " +
+                             PhaseName(phase_) + " aufgerufen",
+                         where);
+}
+
+void QuizRun::RequireSettingsOpen(const char* setting, SourcePlace where) const {
     if (phase_ != RunPhase::Ready)
-        throw std::logic_error(std::string("Die Einstellung \"") + setting +
-                               "\" kann während eines Durchgangs nicht geändert werden.");
+        ProgrammingFault(std::string("die Einstellung \"") + setting +
+                             "\" während eines Durchgangs geändert (Phase " + PhaseName(phase_) +
+                             ")",
+                         where);
 }
 
 void QuizRun::SetCatalogue(TFlowers flowers, std::string file) {
@@ -34,7 +57,7 @@ void QuizRun::SelectKind(QuizKind kind) {
         settings_.simpleNames = false;
     if (rules.picturesOffAtSetUp)
         settings_.pictures = false;
-    review_.Clear();
+    record_.Clear();
     phase_ = RunPhase::Ready;
 }
 
@@ -65,8 +88,8 @@ void QuizRun::SetShortNames(bool marked) {
 
 void QuizRun::SetSimpleNames(bool marked) {
     RequireSettingsOpen("Vereinfachte Namen");
-    if (marked && !Rules().simpleNamesApply)
-        throw std::logic_error("Vereinfachte Namen gibt es für diese Quizart nicht.");
+    Expects(!marked || Rules().simpleNamesApply,
+            "\"Vereinfachte Namen\" für eine Quizart ohne vereinfachte Namen gesetzt");
     settings_.simpleNames = marked;
 }
 
@@ -80,15 +103,26 @@ void QuizRun::SetPictures(bool ticked) {
     settings_.pictures = ticked;
 }
 
+void QuizRun::SetForgivingSpelling(bool marked) {
+    RequireSettingsOpen("Schreibweise nachsichtig prüfen");
+    settings_.forgivingSpelling = marked;
+}
+
 std::optional<std::string> QuizRun::Start() {
-    return StartRun(nullptr);
+    return StartRun(nullptr, nullptr);
 }
 
 std::optional<std::string> QuizRun::StartWith(const std::vector<int>& flowers) {
-    return StartRun(&flowers);
+    return StartRun(&flowers, nullptr);
 }
 
-std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers) {
+std::optional<std::string>
+QuizRun::StartWithQuestions(const std::vector<RepeatQuestion>& questions) {
+    return StartRun(nullptr, &questions);
+}
+
+std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers,
+                                             const std::vector<RepeatQuestion>* questions) {
     RequirePhase(phase_ == RunPhase::Ready, "Start");
     const QuizKind kind = state_.iQuiz;
     const FlowerList list = settings_.list;
@@ -97,23 +131,43 @@ std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers) {
 
     std::vector<bool> pool;
     int total = 0;
-    if (!flowers) {
+    if (questions) {
+        const KindRules& rules = RulesOf(kind);
+        Expects(!rules.AboutOneFlower(),
+                "StartWithQuestions für eine Quizart, die nach einer Blume fragt");
+        for (const RepeatQuestion& q : *questions) {
+            Expects(rules.extraDraw != ExtraDraw::Color || (q.color >= 0 && q.color < kColorCount),
+                    "StartWithQuestions mit einer Farbe, die es nicht gibt");
+            Expects(rules.extraDraw != ExtraDraw::Season ||
+                        (q.season >= 0 && q.season < kSeasonCount),
+                    "StartWithQuestions mit einer Jahreszeit, die es nicht gibt");
+        }
+        // Each question draws its flower as every question of the kind does, so no more
+        // questions than qualifying flowers.
+        total = std::min(static_cast<int>(questions->size()),
+                         CountQualifying(state_.aFlowers, kind, list));
+        if (total == 0)
+            return "Es gibt keine Frage, die sich im Quiz „" + std::string(rules.title) +
+                   "“ wiederholen lässt.";
+    } else if (!flowers) {
         total = RunTotal(state_.aFlowers, kind, list, settings_.questionsWanted);
     } else {
         // One question for each of the flowers that the kind can ask about.
+        const ChosenFlowers chosen = CountChosen(*flowers);
+        total = chosen.asked;
+        if (total == 0) {
+            std::string refusal =
+                "Keine der Blumen lässt sich im Quiz „" + std::string(RulesOf(kind).title) + "“";
+            if (chosen.notInList > 0)
+                refusal += " in der Blumenliste „" + std::string(ListInfo(list).menuCaption) + "“";
+            return refusal + " fragen.";
+        }
         pool.assign(state_.aFlowers.size(), false);
         for (int f : *flowers)
-            pool.at(static_cast<size_t>(f)) = true;
-        for (size_t f = 0; f < pool.size(); ++f)
-            if (pool[f] && Qualifies(state_.aFlowers[f], kind, list))
-                ++total;
-        if (total == 0)
-            return "Keine der Blumen lässt sich im Quiz " + std::string("„") +
-                   std::string(RulesOf(kind).title) + "“ fragen.";
+            pool[static_cast<size_t>(f)] = true;
     }
     // A refusal tells the player why; a total below one would be a fault of the rules above.
-    if (total < 1)
-        throw std::logic_error("Ein Durchgang ohne Fragen kann nicht beginnen.");
+    Expects(total >= 1, "ein Durchgang ohne Fragen sollte beginnen");
 
     // The run keeps the settings it started with.
     state_.iFlowerList = list;
@@ -123,40 +177,104 @@ std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers) {
         NameFormFor(settings_.simpleNames && Rules().simpleNamesApply, settings_.shortNames);
     state_.nameList = settings_.nameList;
     state_.pictures = settings_.pictures;
+    state_.forgivingSpelling = settings_.forgivingSpelling;
     state_.iQuestionsTotal = total;
     state_.iQuestion = 0;
     state_.iCorrect = 0;
     state_.aAsked.assign(state_.aFlowers.size(), false);
     unusable_.assign(state_.aFlowers.size(), false);
     pool_ = std::move(pool);
-    review_.Clear();
+    planned_ = questions ? *questions : std::vector<RepeatQuestion>{};
+    plannedLeft_.clear();
+    for (size_t q = 0; q < planned_.size(); ++q)
+        plannedLeft_.push_back(q);
+    record_.Clear();
     failedPictures_.clear();
     startSettings_ = settings_;
     phase_ = RunPhase::AwaitingQuestion;
     return std::nullopt;
 }
 
+namespace {
+
+// "2 der 12 Blumen werden nicht gefragt", "Eine der 12 Blumen wird nicht gefragt", "Keine der 2
+// Blumen wird gefragt", "Die Blume wird nicht gefragt".
+std::string LeftOutSubject(int leftOut, int chosen) {
+    if (chosen == 1)
+        return "Die Blume wird nicht gefragt";
+    const std::string of = " der " + std::to_string(chosen) + " Blumen ";
+    if (leftOut == chosen)
+        return "Keine" + of + "wird gefragt";
+    return leftOut == 1 ? "Eine" + of + "wird nicht gefragt"
+                        : std::to_string(leftOut) + of + "werden nicht gefragt";
+}
+
+std::string LeftOutNote(const ChosenFlowers& c, QuizKind kind, FlowerList list) {
+    if (c.LeftOut() == 0)
+        return {};
+    const std::string quiz = "das Quiz „" + std::string(RulesOf(kind).title) + "“";
+    const std::string listName =
+        "der Blumenliste „" + std::string(ListInfo(list).menuCaption) + "“";
+    const std::string subject = LeftOutSubject(c.LeftOut(), c.chosen);
+    if (c.notInList == 0)
+        return subject + ", weil " + quiz + " nicht nach " + (c.unfit == 1 ? "ihr" : "ihnen") +
+               " fragen kann.";
+    if (c.unfit == 0)
+        return subject + ", weil sie nicht in " + listName +
+               (c.notInList == 1 ? " steht." : " stehen.");
+    return subject + ": " + std::to_string(c.notInList) +
+           (c.notInList == 1 ? " steht" : " stehen") + " nicht in " + listName + ", nach " +
+           std::to_string(c.unfit) + " kann " + quiz + " nicht fragen.";
+}
+
+} // namespace
+
+ChosenFlowers QuizRun::CountChosen(const std::vector<int>& flowers) const {
+    const TFlowers& catalogue = state_.aFlowers;
+    const QuizKind kind = state_.iQuiz;
+    const FlowerList list = settings_.list;
+    std::vector<bool> given(catalogue.size(), false);
+    ChosenFlowers c;
+    for (int f : flowers) {
+        Expects(f >= 0 && static_cast<size_t>(f) < catalogue.size(),
+                "StartWith mit einer Blume, die der Katalog nicht hat");
+        const auto flower = static_cast<size_t>(f);
+        if (given[flower])
+            continue;
+        given[flower] = true;
+        ++c.chosen;
+        if (!catalogue[flower].InList.at(static_cast<size_t>(ListIndex(list))))
+            ++c.notInList;
+        else if (!Qualifies(catalogue[flower], kind, list))
+            ++c.unfit;
+        else
+            ++c.asked;
+    }
+    c.note = LeftOutNote(c, kind, list);
+    return c;
+}
+
 void QuizRun::SelectLastRun() {
-    if (!lastFinished_)
-        throw std::logic_error("Es gibt noch keinen beendeten Durchgang.");
+    Expects(lastFinished_.has_value(), "SelectLastRun ohne beendeten Durchgang aufgerufen");
     SelectKind(lastFinished_->kind);
     settings_ = lastFinished_->settings;
 }
 
 std::optional<std::string> QuizRun::StartRepeat() {
-    if (!lastFinished_)
-        throw std::logic_error("Es gibt noch keinen beendeten Durchgang.");
-    if (state_.iQuiz != lastFinished_->kind)
-        throw std::logic_error("Wiederholt wird nur die Quizart des letzten Durchgangs.");
-    const std::vector<int> missed = lastFinished_->review.MissedFlowers();
-    if (missed.empty())
+    Expects(lastFinished_.has_value(), "StartRepeat ohne beendeten Durchgang aufgerufen");
+    Expects(state_.iQuiz == lastFinished_->kind,
+            "StartRepeat für eine andere Quizart als die des letzten Durchgangs aufgerufen");
+    const RepeatPlan plan = PlanRepeat(lastFinished_->record, lastFinished_->kind);
+    if (plan.Empty())
         return "Im letzten Durchgang wurde keine Frage falsch beantwortet.";
-    return StartWith(missed);
+    if (!plan.questions.empty())
+        return StartWithQuestions(plan.questions);
+    return StartWith(plan.flowers);
 }
 
 void QuizRun::Finish() {
     phase_ = RunPhase::Over;
-    lastFinished_ = FinishedRun{state_.iQuiz, startSettings_, review_};
+    lastFinished_ = FinishedRun{state_.iQuiz, startSettings_, record_};
 }
 
 AnswerWay QuizRun::CurrentAnswerWay() const {
@@ -192,21 +310,35 @@ bool QuizRun::MayAsk(size_t flower) const {
 }
 
 Question QuizRun::NextQuestion() {
-    RequirePhase(phase_ == RunPhase::AwaitingQuestion, "Frage");
+    RequirePhase(phase_ == RunPhase::AwaitingQuestion, "NextQuestion");
     QuizState& s = state_;
     const KindRules& rules = Rules();
-    DrawQuestion(s, random_, pool_.empty() ? nullptr : &pool_);
+    const int drawn = DrawQuestion(s, random_, pool_.empty() ? nullptr : &pool_);
+    ++s.iQuestion;
+    s.iFlower = drawn;
+    s.aAsked[static_cast<size_t>(drawn)] = true;
     const TFlower& flower = s.Flower();
+
+    // A question asked again takes the place of the kind's own draw: one of those left, at random.
+    // (A question of kinds 4 and 6 is dropped only when too few flowers are left for six choices,
+    // which ends the run, so a question taken is never wanted back.)
+    const RepeatQuestion* planned = nullptr;
+    if (!plannedLeft_.empty()) {
+        const auto pick =
+            static_cast<size_t>(random_.Random(static_cast<int>(plannedLeft_.size())));
+        planned = &planned_[plannedLeft_[pick]];
+        plannedLeft_.erase(plannedLeft_.begin() + static_cast<long>(pick));
+    }
 
     // The kind's own draws, before the choices are drawn.
     switch (rules.extraDraw) {
     case ExtraDraw::None:
         break;
     case ExtraDraw::Color:
-        s.iColor = DrawColor(random_);
+        s.iColor = planned ? planned->color : DrawColor(random_);
         break;
     case ExtraDraw::Season:
-        s.iSeason = DrawSeason(random_);
+        s.iSeason = planned ? planned->season : DrawSeason(random_);
         break;
     case ExtraDraw::AltName:
         s.iAltName = DrawAltName(flower, random_);
@@ -241,7 +373,15 @@ Question QuizRun::NextQuestion() {
         break;
     }
 
-    if (rules.HasSixChoices()) {
+    if (planned || (!pool_.empty() && rules.HasSixChoices() && !rules.fixedChoice)) {
+        // A question asked again offers the flowers it missed; a question of kind 4 or 6 in a run
+        // over chosen flowers offers its flower.
+        const std::vector<int> offered = planned ? planned->offered : std::vector<int>{drawn};
+        s.aChoices =
+            PickSixChoicesOffering(s.aFlowers, s.iQuiz, s.iFlowerList, offered, random_, unusable_);
+        for (size_t place = 0; place < s.aChoices.size(); ++place)
+            q.choices[place] = ChoiceAt(static_cast<int>(place), s.aChoices[place]);
+    } else if (rules.HasSixChoices()) {
         s.aChoices = PickSixChoices(s.aFlowers, s.iQuiz, s.iFlowerList,
                                     rules.fixedChoice ? s.iFlower : -1, random_, &unusable_);
         for (size_t place = 0; place < s.aChoices.size(); ++place)
@@ -252,29 +392,32 @@ Question QuizRun::NextQuestion() {
 }
 
 Verdict QuizRun::Judge(const Answer& answer) {
-    RequirePhase(phase_ == RunPhase::Asking, "Antwort");
+    RequirePhase(phase_ == RunPhase::Asking, "Judge");
     QuizState& s = state_;
     const KindRules& rules = Rules();
     const RightAnswer right = rules.right(s);
+    const bool typed = CurrentAnswerWay() == AnswerWay::TypeName;
     Verdict verdict;
-    verdict.right = IsRight(right, answer, CurrentAnswerWay() == AnswerWay::TypeName);
+    verdict.right = IsRight(right, answer, typed);
+    if (!verdict.right && typed && s.forgivingSpelling) {
+        if (std::optional<std::string> written = ForgivenAnswer(s, answer.text)) {
+            verdict.right = true;
+            verdict.spellingForgiven = true;
+            verdict.spellingNote = SpellingNote(*written);
+            verdict.writtenAs = std::move(*written);
+        }
+    }
     if (verdict.right)
         ++s.iCorrect;
     verdict.score = ScoreOf(s.iQuestion, s.iCorrect);
-    verdict.rightAnswer = RightAnswerText(s, right);
+    RecordEntry entry = RecordQuestion(s, questionText_, answer, right, verdict.right);
+    entry.writtenAs = verdict.writtenAs;
+    verdict.rightAnswer = entry.rightAnswer;
     verdict.rightTicks = right.ticks;
     // The asked flower's picture stood only among the six: it is shown with the right answer.
     if (rules.AnswerIsPicture())
         verdict.rightPicture = PictureFile(s.Flower().Name, s.sPicType);
-
-    ReviewEntry entry;
-    entry.number = s.iQuestion;
-    entry.flower = s.iFlower;
-    entry.question = questionText_;
-    entry.answer = AnswerText(s, answer);
-    entry.rightAnswer = verdict.rightAnswer;
-    entry.right = verdict.right;
-    review_.Add(std::move(entry));
+    record_.Add(std::move(entry));
 
     verdict.runOver = s.iQuestion >= s.iQuestionsTotal;
     if (verdict.runOver)
@@ -284,8 +427,9 @@ Verdict QuizRun::Judge(const Answer& answer) {
     return verdict;
 }
 
-// Questions the run can still put: flowers not asked yet that qualify, and none at all when too
-// few usable flowers are left for six choices.
+// Questions the run can still put: flowers not asked yet that qualify (and of a run of questions
+// asked again, its questions not asked yet), and none at all when too few usable flowers are left
+// for six choices.
 int QuizRun::QuestionsLeft() const {
     const QuizState& s = state_;
     if (Rules().HasSixChoices()) {
@@ -300,11 +444,18 @@ int QuizRun::QuestionsLeft() const {
     for (size_t i = 0; i < s.aFlowers.size(); ++i)
         if (!s.aAsked[i] && MayAsk(i) && Qualifies(s.aFlowers[i], s.iQuiz, s.iFlowerList))
             ++left;
+    // A run of questions asked again has only those left.
+    if (!planned_.empty())
+        left = std::min(left, static_cast<int>(plannedLeft_.size()));
     return left;
 }
 
 std::optional<Choice> QuizRun::PictureFailed(int place) {
-    RequirePhase(phase_ == RunPhase::Asking, "Bild fehlt");
+    RequirePhase(phase_ == RunPhase::Asking, "PictureFailed");
+    Expects(place >= -1 && place < kChoiceCount &&
+                (place < 0 ? Rules().questionPicture != QuestionPicture::Title
+                           : Rules().HasSixChoices()),
+            "PictureFailed für ein Bild, das die Frage nicht zeigt");
     QuizState& s = state_;
     const int flower = place < 0 ? s.iFlower : s.aChoices.at(static_cast<size_t>(place));
     failedPictures_.push_back(

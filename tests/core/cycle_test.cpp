@@ -138,13 +138,15 @@ TEST(DrawQuestion, RejectsAskedForeignAndUnfitFlowersInThisOrder) {
     state.aFlowers[4].SeasonKnown = false;
     state.aAsked[2] = true;
     state.iQuestion = 1;
+    const QuizState before = state;
     // 2 was asked, 55 is not in the 20-list, 4 has no season: the draw lands on 9.
     ScriptedRandom random{2, 55, 4, 9};
-    DrawQuestion(state, random);
-    EXPECT_EQ(state.iQuestion, 2);
-    EXPECT_EQ(state.iFlower, 9);
-    EXPECT_TRUE(state.aAsked[9]);
+    EXPECT_EQ(DrawQuestion(state, random), 9);
     EXPECT_EQ(random.Ranges(), (std::vector<int>{60, 60, 60, 60}));
+    // A draw decides; the run counts the question and marks the flower.
+    EXPECT_EQ(state.iQuestion, before.iQuestion);
+    EXPECT_EQ(state.aAsked, before.aAsked);
+    EXPECT_EQ(state.iFlower, before.iFlower);
 }
 
 TEST(DrawQuestion, OnlyAmongThePoolWhenOneIsGiven) {
@@ -154,12 +156,12 @@ TEST(DrawQuestion, OnlyAmongThePoolWhenOneIsGiven) {
     std::vector<bool> pool(20, false);
     pool[6] = pool[13] = true;
     ScriptedRandom random{0, 13, 5, 6};
-    DrawQuestion(state, random, &pool);
-    EXPECT_EQ(state.iFlower, 13);
-    DrawQuestion(state, random, &pool);
-    EXPECT_EQ(state.iFlower, 6);
+    EXPECT_EQ(DrawQuestion(state, random, &pool), 13);
+    state.aAsked[13] = true;
+    EXPECT_EQ(DrawQuestion(state, random, &pool), 6);
+    state.aAsked[6] = true;
     EXPECT_THROW(DrawQuestion(state, random, &pool), std::runtime_error);
-    EXPECT_EQ(state.iQuestion, 2);
+    EXPECT_EQ(random.Remaining(), 0u);
 }
 
 TEST(DrawQuestion, KindDraws) {

@@ -2,7 +2,7 @@
 // character never opens a file of another name, and the message shows the whole name.
 #include "catalogue/names.h"
 #include "support/temp_dir.h"
-#include "ui/pictures.h"
+#include "ui/common/pictures.h"
 
 #include <gtest/gtest.h>
 

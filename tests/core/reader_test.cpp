@@ -274,28 +274,49 @@ TEST(ReadRecord, ListMarks) {
 }
 
 TEST(ReadRecord, ScientificNameHybridAndSection) {
+    // SciName only where the quiz can ask it; the name as written for every flower.
     struct Case {
         std::string sci, alt;
         bool has;
-        std::string name;
+        std::string name, written;
     };
     const std::vector<Case> cases = {
-        {"Rosa × hybrida", "", false, ""},
-        {"×Chitalpa", "", false, ""},
-        {"Taraxacum sect. Ruderalia", "", false, ""},
-        {"Taraxacum Sect. Ruderalia", "", true, "Taraxacum Sect. Ruderalia"},
-        {"Taraxacum sect Ruderalia", "", true, "Taraxacum sect Ruderalia"},
-        {"Rosa canina", "Hunds-Rose × Kreuzung, sect. Caninae", true, "Rosa canina"},
-        // The sign in the field's last column, column 105, still counts.
-        {"Salix alba" + std::string(19, ' ') + "×", "", false, ""},
-        {"Taraxacum" + std::string(16, ' ') + "sect.", "", false, ""},
-        {"", "", true, ""},
+        {"Rosa × hybrida", "", false, "", "Rosa × hybrida"},
+        {"×Chitalpa", "", false, "", "×Chitalpa"},
+        {"Taraxacum sect. Ruderalia", "", false, "", "Taraxacum sect. Ruderalia"},
+        {"Taraxacum Sect. Ruderalia", "", true, "Taraxacum Sect. Ruderalia",
+         "Taraxacum Sect. Ruderalia"},
+        {"Taraxacum sect Ruderalia", "", true, "Taraxacum sect Ruderalia",
+         "Taraxacum sect Ruderalia"},
+        {"Rosa canina", "Hunds-Rose × Kreuzung, sect. Caninae", true, "Rosa canina", "Rosa canina"},
+        // The sign in the field's last column, column 105, still counts; the blanks before it go.
+        {"Salix alba" + std::string(19, ' ') + "×", "", false, "",
+         "Salix alba" + std::string(19, ' ') + "×"},
+        {"Taraxacum" + std::string(16, ' ') + "sect.", "", false, "",
+         "Taraxacum" + std::string(16, ' ') + "sect."},
+        {"", "", true, "", ""},
     };
     for (const Case& c : cases) {
         const TFlower f = ReadOne(MakeLine({.name = "A", .sci = c.sci, .alt = c.alt}));
         EXPECT_EQ(f.HasSciName, c.has) << c.sci;
         EXPECT_EQ(f.SciName, c.name) << c.sci;
+        EXPECT_EQ(f.WrittenSciName, c.written) << c.sci;
     }
+}
+
+TEST(ReadRecord, WrittenScientificNameIsTheTrimmedFieldAlone) {
+    // Trimmed like every field (a tab before it, a no-break space after it), taken from columns
+    // 76-105 only: the alternative names from column 106 on are not part of it.
+    const std::string sci = "\tNarcissus × hybridus\u00A0";
+    const TFlower f =
+        ReadOne(MakeLine({{1, "Garten-Narzisse"}, {61, "G"}, {76, sci}, {106, " Osterglocke"}}));
+    EXPECT_EQ(f.WrittenSciName, "Narcissus × hybridus");
+    EXPECT_FALSE(f.HasSciName);
+    EXPECT_THAT(f.AltNames, ElementsAre("Osterglocke"));
+    // The worked examples: the section as written, the plain species as SciName too.
+    EXPECT_EQ(ReadOne(kLoewenzahn).WrittenSciName, "Taraxacum sect. Ruderalia");
+    EXPECT_EQ(ReadOne(kKamille).WrittenSciName, "Matricaria chamomilla");
+    EXPECT_EQ(ReadOne("Wiesen-Salbei").WrittenSciName, "");
 }
 
 TEST(ReadRecord, ColourLetters) {
@@ -564,29 +585,48 @@ TEST(ReadErrors, LineLongerThanTheLimit) {
     }
 }
 
+// A catalogue may have kMaxCatalogueBytes bytes, not one more, read from memory or from a file.
 TEST(ReadErrors, CatalogueLargerThanTheLimit) {
     const std::string line = kKamille + "\n";
-    std::string text;
-    while (text.size() + line.size() <= static_cast<size_t>(kMaxCatalogueBytes))
-        text += line;
-    TFlowers flowers;
-    EXPECT_NO_THROW(ReadFlowersFromBytes(text, "Blumen.txt", flowers));
-    EXPECT_EQ(flowers.size(), text.size() / line.size());
-    text.append(kMaxCatalogueBytes + 1 - text.size(), ' ');
-    for (bool fromFile : {false, true}) {
-        TempDir dir;
-        try {
-            if (fromFile)
-                ReadFlowersFrom(dir.Write("Blumen.txt", text), flowers);
-            else
-                ReadFlowersFromBytes(text, "Blumen.txt", flowers);
-            ADD_FAILURE() << "no error";
-        } catch (const CatalogueError& e) {
-            EXPECT_EQ(e.line(), 0);
-            EXPECT_EQ(e.reason(),
-                      "Die Datei ist mit 17 MB zu groß; ein Blumenkatalog hat höchstens 16 MB.");
+    std::string full;
+    while (full.size() + line.size() <= static_cast<size_t>(kMaxCatalogueBytes))
+        full += line;
+    const size_t records = full.size() / line.size();
+    // Blanks up to the limit: a last line that makes no record.
+    full.append(kMaxCatalogueBytes - full.size(), ' ');
+    struct Case {
+        const char* name;
+        long long size;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"one byte below the limit", kMaxCatalogueBytes - 1, false},
+        {"exactly the limit", kMaxCatalogueBytes, false},
+        {"one byte above the limit", kMaxCatalogueBytes + 1, true},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        std::string text = full;
+        text.resize(static_cast<size_t>(c.size), ' ');
+        ASSERT_EQ(text.size(), static_cast<size_t>(c.size));
+        for (bool fromFile : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (fromFile ? ", from a file" : ", from memory"));
+            TFlowers flowers;
+            try {
+                if (fromFile)
+                    ReadFlowersFrom(dir.Write("Blumen.txt", text), flowers);
+                else
+                    ReadFlowersFromBytes(text, "Blumen.txt", flowers);
+                EXPECT_FALSE(c.refused) << "no error";
+                EXPECT_EQ(flowers.size(), records);
+            } catch (const CatalogueError& e) {
+                EXPECT_TRUE(c.refused) << e.what();
+                EXPECT_EQ(e.line(), 0);
+                EXPECT_EQ(e.reason(), "Die Datei ist mit 17 MB zu groß; ein Blumenkatalog hat "
+                                      "höchstens 16 MB.");
+                EXPECT_TRUE(flowers.empty());
+            }
         }
-        EXPECT_TRUE(flowers.empty());
     }
 }
 

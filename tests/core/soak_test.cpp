@@ -110,6 +110,8 @@ struct Figures {
     long refused = 0;
     long questions = 0;
     long right = 0;
+    long repeats = 0;
+    long repeatQuestions = 0;
 };
 
 // Plays runs and checks them. Stops at the first broken promise (one failure, with its context,
@@ -172,6 +174,19 @@ public:
                        std::to_string(std::min(wanted, qualifying))))
             return false;
 
+        std::vector<int> missed;
+        if (!PlayQuestions(total, missed))
+            return false;
+        // Every fourth run that got something wrong is repeated at once.
+        if (missed.empty() || figures_.runs % 4 != 0)
+            return true;
+        return PlayRepeat(kind, missed);
+    }
+
+private:
+    // Puts and answers the `total` questions of the open run and notes the flowers of the
+    // questions answered wrongly (-1 for kinds 4 and 6, whose questions are about no one flower).
+    bool PlayQuestions(int total, std::vector<int>& missed) {
         std::set<int> asked;
         int right = 0;
         // Every run ends: never more questions than its total.
@@ -183,21 +198,60 @@ public:
                 return false;
             bool expected = false;
             const Answer answer = ChooseAnswer(q, expected);
+            const int kind = KindNumber(run_.State().iQuiz);
+            if (!expected)
+                missed.push_back(kind == 4 || kind == 6 ? -1 : run_.State().iFlower);
             const Verdict verdict = run_.Judge(answer);
-            ++figures_.questions;
+            ++(repeating_ ? figures_.repeatQuestions : figures_.questions);
             if (!Check(verdict.right == expected, std::string("answer judged ") +
                                                       (verdict.right ? "right" : "wrong") +
                                                       " against the player's reckoning"))
                 return false;
             right += verdict.right ? 1 : 0;
-            figures_.right += verdict.right ? 1 : 0;
+            if (!repeating_)
+                figures_.right += verdict.right ? 1 : 0;
             if (!CheckCounters(verdict, question, right, total))
                 return false;
         }
         return Check(run_.Phase() == RunPhase::Over, "the run did not end after its total");
     }
 
-private:
+    // "Falsche wiederholen" right after the run: one question for each answered wrongly, about
+    // the same flowers (kinds 4 and 6: as many questions), with the run's settings; every promise
+    // of a run holds for it too.
+    bool PlayRepeat(int kind, const std::vector<int>& missed) {
+        const RunSettings settings = run_.Settings();
+        run_.SelectLastRun();
+        if (!Check(run_.State().iQuiz == KindFromNumber(kind), "the repeat of another kind"))
+            return false;
+        const RunSettings& again = run_.Settings();
+        if (!Check(again.list == settings.list && again.picType == settings.picType &&
+                       again.shortNames == settings.shortNames &&
+                       again.nameList == settings.nameList && again.pictures == settings.pictures,
+                   "the repeat with other settings"))
+            return false;
+        const auto refusal = run_.StartRepeat();
+        if (!Check(!refusal, "a repeat refused: " + refusal.value_or("")))
+            return false;
+        ++figures_.repeats;
+        const int total = run_.State().iQuestionsTotal;
+        if (!Check(total == static_cast<int>(missed.size()),
+                   "a repeat of " + std::to_string(total) + " questions for " +
+                       std::to_string(missed.size()) + " answered wrongly"))
+            return false;
+        std::vector<int> missedAgain;
+        repeating_ = true;
+        const bool played = PlayQuestions(total, missedAgain);
+        repeating_ = false;
+        if (!played)
+            return false;
+        std::multiset<int> askedAgain;
+        for (const RecordEntry& entry : run_.LastFinished()->record.Entries())
+            askedAgain.insert(entry.flower);
+        return Check(askedAgain == std::multiset<int>(missed.begin(), missed.end()),
+                     "the repeat asked about other flowers than those missed");
+    }
+
     bool Check(bool ok, const std::string& what) {
         if (!ok)
             ADD_FAILURE() << what << " (" << context_() << ")";
@@ -369,7 +423,8 @@ private:
     TwisterRandom draws_; // the player's own choices, apart from the run's draws
     QuizRun run_{random_};
     Figures figures_;
-    bool typed_ = false; // the run's names are typed, not chosen
+    bool typed_ = false;     // the run's names are typed, not chosen
+    bool repeating_ = false; // the run is a repeat, counted apart
     std::function<std::string()> context_;
 };
 
@@ -398,9 +453,11 @@ template <typename Make> Figures Timed(const char* name, std::uint32_t seed, Mak
     const double cpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const double wall =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("[soak] %s: %ld runs, %ld refused, %ld questions (%ld right) in %.0f ms "
+    std::printf("[soak] %s: %ld runs, %ld refused, %ld questions (%ld right), %ld repeats with "
+                "%ld questions in %.0f ms "
                 "(processor %.0f ms)\n",
-                name, f.runs, f.refused, f.questions, f.right, wall, cpu);
+                name, f.runs, f.refused, f.questions, f.right, f.repeats, f.repeatQuestions, wall,
+                cpu);
     return f;
 }
 

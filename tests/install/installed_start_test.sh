@@ -2,8 +2,10 @@
 # Installs the build into a temporary prefix, moves the installation, and starts the installed
 # program offscreen from an unrelated folder with its start-up check (--startpruefung): it must
 # find its catalogue, pictures, icons and help page in share/petalix. share/petalix must hold
-# exactly the files of data/ (those git knows in a checkout), byte for byte. Then the catalogue is
-# taken away: the start must fail and the error must name both folders looked in.
+# exactly the files of data/ (those git knows in a checkout), byte for byte. The installed
+# catalogue tool builds a data folder from the installed template table, and the quiz starts in
+# it. Then the catalogue is taken away: the start must fail and the error must name both folders
+# looked in.
 #
 #   installed_start_test.sh BUILD_DIR
 set -euo pipefail
@@ -24,6 +26,7 @@ mkdir -p "$(dirname "$prefix")"
 mv "$tmp/erste Installation" "$prefix"
 
 for f in bin/petalix bin/petalix-katalog share/doc/petalix/copyright share/doc/petalix/LICENSE \
+  share/doc/petalix/vorlage.csv \
   share/applications/de.petalix.Petalix.desktop share/metainfo/de.petalix.Petalix.metainfo.xml \
   share/icons/hicolor/scalable/apps/de.petalix.Petalix.svg \
   share/icons/hicolor/16x16/apps/de.petalix.Petalix.png \
@@ -57,6 +60,29 @@ $(diff <(echo "$expected") <(echo "$installed") | grep '^[<>]')"
 
 elsewhere="$tmp/Dokumente"
 mkdir -p "$elsewhere"
+
+# The installed tool builds a data folder from the installed template table, with the title
+# picture, icons and help page of the installation found beside its own folder (no --daten), and
+# the installed quiz starts in it.
+mkdir -p "$elsewhere/Fotos"
+for photo in $(tail -n +2 "$prefix/share/doc/petalix/vorlage.csv" | cut -d';' -f8); do
+  cp "$installed_data/pics/Blumen.jpg" "$elsewhere/Fotos/$photo"
+done
+(cd "$elsewhere" && "$prefix/bin/petalix-katalog" erstellen \
+  "$prefix/share/doc/petalix/vorlage.csv" Fotos "Unsere Blumen") >"$tmp/erstellen.log" 2>&1 ||
+  { cat "$tmp/erstellen.log"; fail "petalix-katalog erstellen mit der Vorlage misslungen"; }
+for f in Blumen.txt help.html correct.png false.png pics/Blumen.jpg pics/CREDITS \
+  pics/Echte_Kamille.jpg pics/Echte_Kamille2.jpg; do
+  [ -f "$elsewhere/Unsere Blumen/$f" ] || fail "$f fehlt im erstellten Datenordner"
+done
+cmp -s "$installed_data/help.html" "$elsewhere/Unsere Blumen/help.html" ||
+  fail "help.html im erstellten Datenordner ist nicht die der Installation"
+(cd "$elsewhere/Unsere Blumen" && env QT_QPA_PLATFORM=offscreen \
+  timeout 120 "$prefix/bin/petalix" --startpruefung >"$tmp/out" 2>"$tmp/err") ||
+  { cat "$tmp/out" "$tmp/err"; fail "Start im erstellten Datenordner misslungen"; }
+grep -qxF "Arbeitsverzeichnis: $elsewhere/Unsere Blumen" "$tmp/out" ||
+  fail "der Start im erstellten Datenordner liest nicht dessen Daten"
+rm -rf "$elsewhere/Fotos" "$elsewhere/Unsere Blumen"
 start() {
   (cd "$elsewhere" && env QT_QPA_PLATFORM=offscreen \
     timeout 120 "$prefix/bin/petalix" --startpruefung >"$tmp/out" 2>"$tmp/err")

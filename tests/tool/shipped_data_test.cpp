@@ -1,6 +1,8 @@
 // The data the program ships with, as the windows will load it, and what it shows.
+#include "catalogue/facts.h"
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
+#include "catalogue/search.h"
 #include "catalogue/utf8.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,8 @@ namespace {
 const QString kDataDir = PETALIX_DATA_DIR;
 // The table the pictures are made from: for every picture the crop of its source picture.
 const QString kContentTable = PETALIX_CONTENT_TABLE;
+// Names that belong to another plant, which no flower may carry as an alternative name.
+const QString kNameConflicts = PETALIX_NAME_CONFLICTS;
 
 TFlowers ShippedCatalogue(std::vector<RecordLine>* lines = nullptr) {
     TFlowers flowers;
@@ -57,6 +61,38 @@ std::map<std::string, std::pair<int, int>> CropSizes() {
             sizes[fields[name].toStdString()] = {box[2].toInt(), box[3].toInt()};
     }
     return sizes;
+}
+
+// The rows of a tab-separated table with a header line, each as a map from column name to value.
+std::vector<std::map<std::string, std::string>> TableRows(const QString& path) {
+    std::vector<std::map<std::string, std::string>> rows;
+    QFile table(path);
+    EXPECT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+    const QStringList header = QString::fromUtf8(table.readLine()).chopped(1).split('\t');
+    while (!table.atEnd()) {
+        const QStringList fields = QString::fromUtf8(table.readLine()).chopped(1).split('\t');
+        EXPECT_EQ(fields.size(), header.size()) << path.toStdString();
+        if (fields.size() != header.size())
+            continue;
+        std::map<std::string, std::string>& row = rows.emplace_back();
+        for (qsizetype i = 0; i < header.size(); ++i)
+            row[header[i].toStdString()] = fields[i].toStdString();
+    }
+    return rows;
+}
+
+TFlowerFactsList ShippedFacts() {
+    TFlowerFactsList facts;
+    ReadFactsFrom(FactsFileBeside((kDataDir + "/Blumen.txt").toStdString()), facts);
+    return facts;
+}
+
+// A name as the conflict check compares it: folded for search (case, umlauts), without hyphens
+// and blanks, so "Apfel-Rose" and "Apfelrose" are one name.
+std::string ComparedName(const std::string& name) {
+    std::string folded = FoldForSearch(name);
+    std::erase_if(folded, [](char c) { return c == '-' || c == ' '; });
+    return folded;
 }
 
 // Names of every picture pair shipped: the flowers and the title picture.
@@ -435,6 +471,138 @@ TEST(ShippedPictures, FlowerHueTellsColoursApart) {
     EXPECT_TRUE(shows(flower(QColor(230, 120, 170), QColor(245, 226, 173)), U'P'));
 }
 
+TEST(ShippedFacts, EveryFlowerHasItsFactsInCatalogueOrder) {
+    TFlowerFactsList facts;
+    ASSERT_NO_THROW(facts = ShippedFacts());
+    const TFlowers flowers = ShippedCatalogue();
+    ASSERT_EQ(facts.size(), flowers.size());
+    for (size_t i = 0; i < flowers.size(); ++i)
+        EXPECT_EQ(facts[i].Name, flowers[i].Name);
+}
+
+TEST(ShippedFacts, EveryFactHasASource) {
+    for (const TFlowerFacts& f : ShippedFacts()) {
+        EXPECT_FALSE(f.Family.empty() || f.FamilySource.empty()) << f.Name;
+        EXPECT_FALSE(f.Origin == FactOrigin::Unknown || f.OriginSource.empty()) << f.Name;
+        EXPECT_FALSE(f.Habitat.empty() || f.HabitatSource.empty()) << f.Name;
+        EXPECT_NE(f.Picture, FactPicture::Unknown) << f.Name;
+        if (f.Poisonous != FactPoison::Unknown) {
+            EXPECT_FALSE(f.PoisonSource.empty()) << f.Name;
+        } else {
+            EXPECT_TRUE(f.PoisonNote.empty()) << f.Name;
+        }
+        if (f.Protected != FactProtection::Unknown) {
+            EXPECT_FALSE(f.ProtectionSource.empty()) << f.Name;
+        } else {
+            EXPECT_TRUE(f.ProtectionNote.empty()) << f.Name;
+        }
+        // Every flower shows at least family, origin and habitat.
+        EXPECT_GE(FactLines(f).size(), 3u) << f.Name;
+    }
+}
+
+TEST(ShippedFacts, PoisonousAndProtectedStandOut) {
+    const TFlowerFactsList facts = ShippedFacts();
+    const auto marked = [&](const std::string& name, FactMark mark) {
+        const TFlowerFacts* f = FindFacts(facts, name);
+        if (!f)
+            return false;
+        const std::vector<TFactLine> lines = FactLines(*f);
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const TFactLine& line) { return line.Mark == mark; });
+    };
+    for (const char* name :
+         {"Gewöhnlicher Seidelbast", "Roter Fingerhut", "Oleander", "Christrose"})
+        EXPECT_TRUE(marked(name, FactMark::Poisonous)) << name;
+    for (const char* name : {"Edelweiß", "Türkenbund-Lilie", "Stängelloser Enzian"})
+        EXPECT_TRUE(marked(name, FactMark::Protected)) << name;
+    EXPECT_FALSE(marked("Gänseblümchen", FactMark::Poisonous));
+    EXPECT_FALSE(marked("Gänseblümchen", FactMark::Protected));
+}
+
+TEST(ShippedFacts, PlatesSayWhatTheyAre) {
+    // 21 of the 90 pictures are 19th-century plates or clip art; each is labelled as such, and
+    // where a plate's colours contradict the facts, its line says what the flower looks like.
+    int drawn = 0;
+    for (const TFlowerFacts& f : ShippedFacts()) {
+        if (f.Picture != FactPicture::Plate && f.Picture != FactPicture::ClipArt)
+            continue;
+        ++drawn;
+        const std::vector<TFactLine> lines = FactLines(f);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const TFactLine& line) {
+            return line.Label == "Bild" && line.Mark == FactMark::Picture;
+        })) << f.Name;
+    }
+    EXPECT_EQ(drawn, 21);
+    const TFlowerFactsList facts = ShippedFacts();
+    for (const auto& [name, truth] : std::vector<std::pair<std::string, std::string>>{
+             {"Stängelloser Enzian", "tiefblau"},
+             {"Edelweiß", "weißfilzig"},
+             {"Deutsche Schwertlilie", "blauviolett"}}) {
+        const TFlowerFacts* f = FindFacts(facts, name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(f->Picture, FactPicture::Plate) << name;
+        EXPECT_TRUE(f->PictureNote.starts_with("Historische Tafel; ")) << name;
+        EXPECT_NE(f->PictureNote.find(truth), std::string::npos) << name;
+    }
+}
+
+TEST(ShippedCatalogueNames, NoAlternativeNameBelongsToAnotherPlant) {
+    const TFlowers flowers = ShippedCatalogue();
+    std::map<std::string, std::string> conflicts;
+    for (const auto& row : TableRows(kNameConflicts))
+        conflicts[ComparedName(row.at("name"))] = row.at("belongs_to");
+    EXPECT_GT(conflicts.size(), 10u);
+    for (const TFlower& flower : flowers)
+        for (const std::string& alt : flower.AltNames) {
+            const std::string compared = ComparedName(alt);
+            const auto conflict = conflicts.find(compared);
+            EXPECT_EQ(conflict, conflicts.end())
+                << flower.Name << ": " << alt << " belongs to " << conflict->second;
+            for (const TFlower& other : flowers) {
+                if (&other == &flower)
+                    continue;
+                for (const std::string& name : SearchNames(other))
+                    EXPECT_NE(ComparedName(name), compared)
+                        << flower.Name << ": " << alt << " is a name of " << other.Name;
+            }
+        }
+    // The names a botanist's review found to belong to another plant or to rest on one web page.
+    for (const char* removed : {"Tausendblatt", "Apfelrose", "Dünenrose", "Edelraute", "Hasenbrot",
+                                "Scharlach-Salbei", "Feld-Thymian", "Herzkraut", "Gottesauge",
+                                "Sonnenkrone", "Herbstsafran", "Bauern-Krokus"})
+        for (const TFlower& flower : flowers)
+            EXPECT_EQ(std::count(flower.AltNames.begin(), flower.AltNames.end(), removed), 0)
+                << flower.Name << ": " << removed;
+}
+
+TEST(ShippedCatalogueNames, EveryFlowerHasItsWrittenScientificName) {
+    for (const TFlower& flower : ShippedCatalogue()) {
+        EXPECT_FALSE(flower.WrittenSciName.empty()) << flower.Name;
+        if (flower.HasSciName) {
+            EXPECT_EQ(flower.SciName, flower.WrittenSciName) << flower.Name;
+        }
+    }
+}
+
+TEST(ShippedCatalogueLists, TheTwentyListHoldsTheBestKnown) {
+    // The 20-list holds exactly the flowers of fame 1 in the content table, the 50-list none of
+    // fame 3.
+    std::map<std::string, std::string> fame;
+    for (const auto& row : TableRows(kContentTable))
+        fame[row.at("name")] = row.at("fame");
+    int first = 0;
+    for (const TFlower& flower : ShippedCatalogue()) {
+        ASSERT_TRUE(fame.count(flower.Name)) << flower.Name;
+        EXPECT_EQ(flower.InList[0], fame[flower.Name] == "1") << flower.Name;
+        if (flower.InList[1]) {
+            EXPECT_NE(fame[flower.Name], "3") << flower.Name;
+        }
+        first += flower.InList[0];
+    }
+    EXPECT_EQ(first, 20);
+}
+
 TEST(ShippedIcons, RightAndWrongMarks) {
     for (const char* name : {"correct.png", "false.png", "correct@2x.png", "false@2x.png"}) {
         QImageReader reader(kDataDir + "/" + name);
@@ -467,15 +635,28 @@ TEST(ShippedHelp, HelpPageExistsAndCreditsEveryPicture) {
             << flower.Name;
 }
 
-// The page says how typed names are judged (blanks at either end do not count), names the windows
-// for learning and the help key, and every link within it has its target.
+// The page says how typed names are judged (character for character, blanks at either end do not
+// count, the blank a short name begins with need not be typed), what a repeat and the search do,
+// names the windows for learning and the help key, and every link within it has its target.
 TEST(ShippedHelp, HelpPageDescribesTheProgram) {
     QFile help(kDataDir + "/help.html");
     ASSERT_TRUE(help.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(help.readAll());
-    EXPECT_FALSE(page.contains("Leerzeichen zu viel am Ende"));
-    EXPECT_FALSE(page.contains("tippt das Leerzeichen mit"));
-    EXPECT_TRUE(page.contains("Leerzeichen vor dem Namen und dahinter zählen nicht"));
+    for (const char* statement : {
+             // typed names
+             "<li><b>Tippen:</b> Getippte Namen müssen Zeichen für Zeichen stimmen: Groß- und "
+             "Kleinschreibung, Umlaute und ß, Bindestriche und die Leerzeichen zwischen den Wörtern "
+             "zählen. Leerzeichen vor dem Namen und dahinter zählen nicht.</li>",
+             "Wer den Namen tippt, braucht das Leerzeichen nicht: „Schlüsselblume“ ist richtig.",
+             // the repeat of kinds 4 and 6
+             "Beim „Blütenfarben Quiz (Blumen)“ und beim „Blütezeit Quiz (Blumen)“ kommt jede falsch "
+             "beantwortete Frage noch einmal: dieselbe Farbe oder Jahreszeit, und unter den sechs "
+             "Blumen, neu gemischt, stehen die, die Sie falsch angekreuzt oder vergessen haben.",
+             // the search
+             "„maigloeckchen“ und „maiglockchen“ finden das Maiglöckchen, „Loewenzahn“ und "
+             "„lowenzahn“ den Löwenzahn.",
+         })
+        EXPECT_TRUE(page.contains(QString::fromUtf8(statement))) << statement;
     for (const char* named : {"<kbd>F1</kbd>", "Auswertung…", "Auswertung des letzten Durchgangs…",
                               "Falsche wiederholen", "Blumen ansehen…"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(named))) << named;

@@ -5,8 +5,8 @@
 #include "support.h"
 
 #include "catalogue/names.h"
-#include "ui/flowers.h"
-#include "ui/petalix.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
 
 #include <QApplication>
 #include <QDialog>

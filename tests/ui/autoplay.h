@@ -6,7 +6,7 @@
 #include "support.h"
 
 #include "quiz/random.h"
-#include "ui/program.h"
+#include "ui/program/program.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 // The cells of the evaluation grid: numbers right-aligned for the grid's fixed-pitch font.
-#include "ui/grid_cells.h"
+#include "ui/main_window/grid_cells.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
 #include "support/record_line.h"
-#include "ui/flowers.h"
-#include "ui/petalix.h"
-#include "ui/program.h"
-#include "ui/text.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
+#include "ui/program/program.h"
+#include "ui/common/text.h"
 #include <QAbstractButton>
 #include <utility>
 
@@ -131,18 +131,12 @@ void WorkDir::WriteCataloguePictures(const std::function<QColor(int i)>& color, 
     }
 }
 
-ErrorCapture::ErrorCapture()
-    : previous_(SetErrorReporter([this](const QString& message) { messages << message; })) {}
-
-ErrorCapture::~ErrorCapture() {
-    SetErrorReporter(previous_);
-}
-
-DesktopShowsPages::DesktopShowsPages()
-    : previous_(SetDesktopOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); })) {}
+DesktopShowsPages::DesktopShowsPages(HelpOpener& help)
+    : help_(help),
+      previous_(help.SetDesktop([](const QUrl& url) { return QDesktopServices::openUrl(url); })) {}
 
 DesktopShowsPages::~DesktopShowsPages() {
-    SetDesktopOpener(previous_);
+    help_.SetDesktop(previous_);
 }
 
 namespace {
@@ -418,12 +412,13 @@ void UiFixture::StartProgram(const std::function<void(const WorkDir&)>& writeDat
     else
         dir_->WriteStandardData();
     errors_ = std::make_unique<ErrorCapture>();
-    program_ = CreateProgram();
+    help_ = std::make_unique<HelpOpener>(*errors_);
+    program_ = CreateProgram(*errors_, help_.get());
 }
 
 void UiFixture::RestartProgram() {
     program_ = {};
-    program_ = CreateProgram();
+    program_ = CreateProgram(*errors_, help_.get());
 }
 
 QStringList UiFixture::TakeErrors() {
@@ -433,6 +428,7 @@ QStringList UiFixture::TakeErrors() {
 void UiFixture::FinishProgram() {
     program_ = {};
     const QStringList errors = errors_ ? errors_->messages : QStringList();
+    help_.reset();
     errors_.reset();
     dir_.reset();
     ExpectModalHandlersDone();

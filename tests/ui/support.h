@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "support/sample_catalogue.h"
-#include "ui/errors.h"
-#include "ui/help.h"
-#include "ui/program.h"
+#include "ui/common/errors.h"
+#include "ui/help/help_opener.h"
+#include "ui/program/program.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -87,18 +87,12 @@ private:
     QTemporaryDir dir_;
 };
 
-// Collects what would go to the error dialog while the object lives.
-class ErrorCapture {
+// An error reporter for the windows under test: collects what would go to the error dialog.
+class ErrorCapture : public ErrorReporter {
 public:
-    ErrorCapture();
-    ~ErrorCapture();
-    ErrorCapture(const ErrorCapture&) = delete;
-    ErrorCapture& operator=(const ErrorCapture&) = delete;
+    void Report(const QString& message) override { messages << message; }
 
     QStringList messages;
-
-private:
-    ErrorReporter previous_;
 };
 
 // The main window's controls, found by their object names.
@@ -188,16 +182,17 @@ public:
     QList<QUrl> urls;
 };
 
-// While it lives, the desktop counts as able to show the help page: the program hands the page
-// to QDesktopServices (where a UrlRecorder takes it) without asking the desktop first.
+// While it lives, the desktop of `help` counts as able to show the help page: the program hands
+// the page to QDesktopServices (where a UrlRecorder takes it) without asking the desktop first.
 class DesktopShowsPages {
 public:
-    DesktopShowsPages();
+    explicit DesktopShowsPages(HelpOpener& help);
     ~DesktopShowsPages();
     DesktopShowsPages(const DesktopShowsPages&) = delete;
     DesktopShowsPages& operator=(const DesktopShowsPages&) = delete;
 
 private:
+    HelpOpener& help_;
     DesktopOpener previous_;
 };
 
@@ -214,7 +209,9 @@ protected:
     QStringList TakeErrors();
 
     std::unique_ptr<WorkDir> dir_;
+    // What the program is handed: the error reporter and the help, both kept across a restart.
     std::unique_ptr<ErrorCapture> errors_;
+    std::unique_ptr<HelpOpener> help_;
     Program program_;
 };
 

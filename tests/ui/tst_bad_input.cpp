@@ -6,12 +6,12 @@
 
 #include "autoplay.h"
 #include "support.h"
-#include "ui/text.h"
+#include "ui/common/text.h"
 
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
-#include "ui/help.h"
-#include "ui/petalix.h"
+#include "ui/help/help_opener.h"
+#include "ui/main_window/petalix.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -611,7 +611,7 @@ void BadInputTest::missingHelpPage() {
         WritePictures(dir);
     });
     QVERIFY(!QFile::exists("help.html"));
-    DesktopShowsPages desktop;
+    DesktopShowsPages desktop(*help_);
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("file", &recorder, "open");
     V(*program_.main).mHelpHelp->trigger();
@@ -645,12 +645,12 @@ void BadInputTest::helpPageNoRegularFile() {
         PutInPlace(dir, "help.html", stands);
     });
     QList<QUrl> given;
-    const DesktopOpener previous = SetDesktopOpener([&](const QUrl& url) {
+    const DesktopOpener previous = help_->SetDesktop([&](const QUrl& url) {
         given << url;
         return desktopShowsPages;
     });
     V(*program_.main).mHelpHelp->trigger();
-    SetDesktopOpener(previous);
+    help_->SetDesktop(previous);
     QCOMPARE(given, QList<QUrl>{});
     QCOMPARE(TakeErrors(), QStringList{"Die Hilfeseite „" +
                                        QDir::toNativeSeparators(

@@ -6,12 +6,13 @@
 
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
-#include "ui/browser.h"
-#include "ui/text.h"
+#include "ui/browser/browser.h"
+#include "ui/common/text.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QtTest>
 
 namespace {
@@ -96,11 +97,24 @@ template <typename T> T* Child(QWidget& root, const char* name) {
     return found;
 }
 
-QStringList Names(const QListWidget* list) {
+QStringList Names(const QListView* list) {
     QStringList names;
-    for (int row = 0; row < list->count(); ++row)
-        names << list->item(row)->text();
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        names << list->model()->index(row, 0).data().toString();
     return names;
+}
+
+// The number of flowers in the list.
+int Rows(const QListView* list) {
+    return list->model()->rowCount();
+}
+
+// The text of the list's current row, where that row is also selected; empty otherwise.
+QString SelectedCurrent(const QListView* list) {
+    const QModelIndex current = list->currentIndex();
+    if (!current.isValid() || !list->selectionModel()->isSelected(current))
+        return {};
+    return current.data().toString();
 }
 
 // Types `text` key by key, umlauts included (QTest::keyClicks takes ASCII only).
@@ -195,12 +209,12 @@ void BrowserTest::listInGermanOrder() {
     const QString count = QString::number(names.size()) + " Blumen";
 
     // Opened on the list, and chosen in the window from another one.
-    TfBrowser opened(flowers_, ListFromIndex(list));
-    TfBrowser chosen(flowers_, ListFromIndex((list + 1) % kFlowerListCount));
+    TfBrowser opened(flowers_, ListFromIndex(list), *errors_);
+    TfBrowser chosen(flowers_, ListFromIndex((list + 1) % kFlowerListCount), *errors_);
     const int before = chosen.CurrentFlower();
     Child<QComboBox>(chosen, "cobList")->setCurrentIndex(list);
     for (TfBrowser* browser : {&opened, &chosen}) {
-        QCOMPARE(Names(Child<QListWidget>(*browser, "lbFlowers")), names);
+        QCOMPARE(Names(Child<QListView>(*browser, "lbFlowers")), names);
         QCOMPARE(int(browser->List()), list);
         QCOMPARE(Child<QComboBox>(*browser, "cobList")->currentText(), caption);
         QCOMPARE(Child<QLabel>(*browser, "laCount")->text(), count);
@@ -235,8 +249,9 @@ void BrowserTest::searchIgnoresCaseAndUmlautSpelling_data() {
     QTest::newRow("name and alternative name, once") << all << "rose" << QStringList{"Christrose"};
     QTest::newRow("found by three names, listed once")
         << all << "maI" << QStringList{"Echtes Maiglöckchen"}; // also Maiblume, Maiglocke
-    QTest::newRow("section is no name") << all << "ruderalia" << QStringList{};
-    QTest::newRow("hybrid is no name") << all << "lucana" << QStringList{};
+    QTest::newRow("section as written") << all << "ruderalia"
+                                        << QStringList{"Gewöhnlicher Löwenzahn"};
+    QTest::newRow("hybrid as written") << all << "lucana" << QStringList{"Zaunwinde"};
     QTest::newRow("within the list only") << int(FlowerList::Twenty) << "akelei" << QStringList{};
     QTest::newRow("blanks around") << all << "  beinwell " << QStringList{"Beinwell"};
 }
@@ -245,9 +260,9 @@ void BrowserTest::searchIgnoresCaseAndUmlautSpelling() {
     QFETCH(int, list);
     QFETCH(QString, typed);
     QFETCH(QStringList, found);
-    TfBrowser browser(flowers_, ListFromIndex(list));
+    TfBrowser browser(flowers_, ListFromIndex(list), *errors_);
     auto* search = Child<QLineEdit>(browser, "edSearch");
-    auto* flowers = Child<QListWidget>(browser, "lbFlowers");
+    auto* flowers = Child<QListView>(browser, "lbFlowers");
     Type(search, typed);
     QCOMPARE(search->text(), typed);
     QCOMPARE(Names(flowers), found);
@@ -256,7 +271,7 @@ void BrowserTest::searchIgnoresCaseAndUmlautSpelling() {
     if (found.isEmpty())
         QCOMPARE(Child<QLabel>(browser, "laCount")->text(), "Keine Blume gefunden.");
     search->clear();
-    QCOMPARE(flowers->count(), list == int(FlowerList::All) ? 8 : 4);
+    QCOMPARE(Rows(flowers), list == int(FlowerList::All) ? 8 : 4);
 }
 
 void BrowserTest::colourAndSeasonFilters_data() {
@@ -307,7 +322,7 @@ void BrowserTest::colourAndSeasonFilters() {
     QFETCH(QString, typed);
     QFETCH(QStringList, found);
     QFETCH(QString, count);
-    TfBrowser browser(flowers_, ListFromIndex(list));
+    TfBrowser browser(flowers_, ListFromIndex(list), *errors_);
     auto* colors = Child<QComboBox>(browser, "cobColor");
     auto* seasons = Child<QComboBox>(browser, "cobSeason");
     QCOMPARE(colors->count(), 7);
@@ -318,14 +333,14 @@ void BrowserTest::colourAndSeasonFilters() {
     seasons->setCurrentIndex(seasons->findText(season));
     QVERIFY(colors->currentIndex() >= 0 && seasons->currentIndex() >= 0);
     Type(Child<QLineEdit>(browser, "edSearch"), typed);
-    QCOMPARE(Names(Child<QListWidget>(browser, "lbFlowers")), found);
+    QCOMPARE(Names(Child<QListView>(browser, "lbFlowers")), found);
     QCOMPARE(Child<QLabel>(browser, "laCount")->text(), count);
 
     // Back to every colour and season, without a search: the whole list again.
     colors->setCurrentIndex(0);
     seasons->setCurrentIndex(0);
     Child<QLineEdit>(browser, "edSearch")->clear();
-    const TfBrowser fresh(flowers_, ListFromIndex(list));
+    const TfBrowser fresh(flowers_, ListFromIndex(list), *errors_);
     QCOMPARE(browser.ShownFlowers(), fresh.ShownFlowers());
 }
 
@@ -375,7 +390,7 @@ void BrowserTest::factsOfOneFlower_data() {
 void BrowserTest::factsOfOneFlower() {
     QFETCH(int, flower);
     QFETCH(QStringList, facts);
-    TfBrowser browser(flowers_, FlowerList::All);
+    TfBrowser browser(flowers_, FlowerList::All, *errors_);
     browser.ShowFlower(flower);
     QCOMPARE(browser.CurrentFlower(), flower);
     const struct {
@@ -397,7 +412,7 @@ void BrowserTest::factsOfOneFlower() {
 }
 
 void BrowserTest::pictureInColourOrBlackAndWhite() {
-    TfBrowser browser(flowers_, FlowerList::All);
+    TfBrowser browser(flowers_, FlowerList::All, *errors_);
     auto* picture = Child<QLabel>(browser, "imPicture");
     auto* gray = Child<QCheckBox>(browser, "cbGray");
     QCOMPARE(gray->text(), "Schwarzweiß");
@@ -468,11 +483,11 @@ void BrowserTest::showFlowerSelectsIt() {
     QFETCH(int, shownColor);
     QFETCH(int, shownSeason);
     QFETCH(int, selected);
-    TfBrowser browser(flowers_, ListFromIndex(list));
+    TfBrowser browser(flowers_, ListFromIndex(list), *errors_);
     auto* search = Child<QLineEdit>(browser, "edSearch");
     auto* colors = Child<QComboBox>(browser, "cobColor");
     auto* seasons = Child<QComboBox>(browser, "cobSeason");
-    auto* flowers = Child<QListWidget>(browser, "lbFlowers");
+    auto* flowers = Child<QListView>(browser, "lbFlowers");
     Type(search, typed);
     colors->setCurrentIndex(color);
     seasons->setCurrentIndex(season);
@@ -484,11 +499,10 @@ void BrowserTest::showFlowerSelectsIt() {
     QCOMPARE(colors->currentIndex(), shownColor);
     QCOMPARE(seasons->currentIndex(), shownSeason);
     QCOMPARE(browser.CurrentFlower(), selected);
-    QVERIFY(flowers->currentItem() && flowers->currentItem()->isSelected());
-    QCOMPARE(flowers->currentItem()->text(), Qt8(flowers_[size_t(selected)].Name));
+    QCOMPARE(SelectedCurrent(flowers), Qt8(flowers_[size_t(selected)].Name));
     QCOMPARE(Child<QLabel>(browser, "laName")->text(), Qt8(flowers_[size_t(selected)].Name));
     // The list is that of the list, search and filters shown.
-    TfBrowser fresh(flowers_, ListFromIndex(shownList));
+    TfBrowser fresh(flowers_, ListFromIndex(shownList), *errors_);
     Type(Child<QLineEdit>(fresh, "edSearch"), shownSearch);
     Child<QComboBox>(fresh, "cobColor")->setCurrentIndex(shownColor);
     Child<QComboBox>(fresh, "cobSeason")->setCurrentIndex(shownSeason);
@@ -500,8 +514,8 @@ void BrowserTest::byKeyboardAlone() {
     main.setObjectName("main");
     main.resize(400, 300);
     main.show();
-    TfBrowser browser(flowers_, FlowerList::All, &main);
-    auto* flowers = Child<QListWidget>(browser, "lbFlowers");
+    TfBrowser browser(flowers_, FlowerList::All, *errors_, &main);
+    auto* flowers = Child<QListView>(browser, "lbFlowers");
     auto* search = Child<QLineEdit>(browser, "edSearch");
     auto* name = Child<QLabel>(browser, "laName");
     browser.show();
@@ -541,7 +555,7 @@ void BrowserTest::byKeyboardAlone() {
     QVERIFY(browser.isVisible());
     QTest::keyClick(flowers, Qt::Key_Backspace);
     QCOMPARE(search->text(), "");
-    QCOMPARE(flowers->count(), 8);
+    QCOMPARE(Rows(flowers), 8);
     QCOMPARE(name->text(), "Gewöhnlicher Löwenzahn");
 
     // Tab reaches every control in reading order; Space ticks "Schwarzweiß".
@@ -567,7 +581,7 @@ void BrowserTest::byKeyboardAlone() {
 }
 
 void BrowserTest::everyControlNamedInGerman() {
-    TfBrowser browser(flowers_, FlowerList::Twenty);
+    TfBrowser browser(flowers_, FlowerList::Twenty, *errors_);
     browser.show();
     QVERIFY(QTest::qWaitForWindowExposed(&browser));
     QCOMPARE(browser.objectName(), "fBrowser");
@@ -600,9 +614,9 @@ void BrowserTest::everyControlNamedInGerman() {
         QVERIFY2(!AccessibleName(widget).isEmpty(), qPrintable(widget->objectName()));
     }
     // The list's rows read as the flowers' names.
-    auto* flowers = Child<QListWidget>(browser, "lbFlowers");
+    auto* flowers = Child<QListView>(browser, "lbFlowers");
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(flowers);
-    QVERIFY(list && list->childCount() >= flowers->count());
+    QVERIFY(list && list->childCount() >= Rows(flowers));
     QStringList rows;
     for (int i = 0; i < list->childCount(); ++i)
         rows << list->child(i)->text(QAccessible::Name);

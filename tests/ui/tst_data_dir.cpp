@@ -4,9 +4,9 @@
 
 #include "support.h"
 
-#include "ui/data_dir.h"
-#include "ui/flowers.h"
-#include "ui/petalix.h"
+#include "ui/program/data_dir.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
 
 #include <QDir>
 #include <QtTest>
@@ -121,7 +121,7 @@ void DataDirTest::startUpReadsTheInstalledData() {
     ErrorCapture errors;
 
     EnterDataDirectory(BinUnder(prefix));
-    Program program = CreateProgram();
+    Program program = CreateProgram(errors);
 
     QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join("\n")));
     QCOMPARE(program.main->Run().State().aFlowers.size(), size_t{3});
@@ -134,7 +134,7 @@ void DataDirTest::missingCatalogueNamesBothPlaces() {
     ErrorCapture errors;
 
     EnterDataDirectory(BinUnder(prefix));
-    Program program = CreateProgram();
+    Program program = CreateProgram(errors);
 
     QCOMPARE(errors.messages.size(), 1);
     const QString& message = errors.messages[0];

@@ -4,10 +4,11 @@
 #include "quiz/kinds.h"
 #include "support.h"
 
-#include "ui/errors.h"
-#include "ui/flowers.h"
-#include "ui/petalix.h"
-#include "ui/pictures.h"
+#include "ui/common/error_dialog.h"
+#include "ui/common/errors.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
+#include "ui/common/pictures.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -61,7 +62,7 @@ void ErrorsTest::guardedReportsAndKeepsState() {
     QFETCH(QString, message);
     ErrorCapture errors;
     int steps = 0;
-    Guarded([&] {
+    Guarded(errors, [&] {
         ++steps;
         if (thrown == 0)
             throw std::runtime_error("Datei „x“ fehlt.");
@@ -73,7 +74,7 @@ void ErrorsTest::guardedReportsAndKeepsState() {
     QCOMPARE(errors.messages.size(), 1);
     QVERIFY2(errors.messages[0].startsWith(message), qPrintable(errors.messages[0]));
 
-    Guarded([&] { ++steps; });
+    Guarded(errors, [&] { ++steps; });
     QCOMPARE(steps, 2);
     QCOMPARE(errors.messages.size(), 1);
 }
@@ -89,7 +90,9 @@ void ErrorsTest::errorDialogIsShown() {
             box->accept();
         }
     });
-    Guarded([] { throw std::runtime_error("Bild „./pics/X.jpg“ kann nicht geladen werden."); });
+    ErrorDialog dialog;
+    Guarded(dialog,
+            [] { throw std::runtime_error("Bild „./pics/X.jpg“ kann nicht geladen werden."); });
 
     QCOMPARE(title, "Petalix – Fehler");
     QCOMPARE(text, "Bild „./pics/X.jpg“ kann nicht geladen werden.");
@@ -108,7 +111,7 @@ void ErrorsTest::errorDialogOffersToEndTheProgram() {
     QFETCH(QString, pressed);
     QFETCH(bool, ends);
     int endings = 0;
-    const ProgramEnd previous = SetProgramEnd([&] { ++endings; });
+    ErrorDialog dialog([&] { ++endings; });
     QStringList captions;
     const auto acted = WhenModalOpens([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -123,8 +126,7 @@ void ErrorsTest::errorDialogOffersToEndTheProgram() {
             if (button->text().remove(u'&') == pressed)
                 QTest::mouseClick(button, Qt::LeftButton);
     });
-    ShowErrorDialog("Etwas ging schief.");
-    SetProgramEnd(previous);
+    dialog.Report("Etwas ging schief.");
     QVERIFY(*acted);
     captions.sort();
     QCOMPARE(captions, (QStringList{"OK", "Programm beenden"}));
@@ -143,7 +145,8 @@ void ErrorsTest::endingFromTheDialogLeavesEveryEventLoop() {
                 if (button->text().remove(u'&') == "Programm beenden")
                     QTest::mouseClick(button, Qt::LeftButton);
         });
-        ShowErrorDialog("Der Katalog fehlt.");
+        ErrorDialog dialog;
+        dialog.Report("Der Katalog fehlt.");
     });
     QTimer::singleShot(8000, &outer, [&] { outer.exit(2); });
     const int code = outer.exec();
@@ -211,7 +214,7 @@ void ErrorsTest::brokenCatalogueOffersNothingToStart() {
     dir.WritePicture("pics/Blumen.jpg", kTitleColor);
     ErrorCapture errors;
 
-    Program program = CreateProgram();
+    Program program = CreateProgram(errors);
     TfPetalix& w = *program.main;
 
     QCOMPARE(errors.messages.size(), 1);
@@ -250,7 +253,7 @@ void ErrorsTest::missingTitlePictureAtStartUp() {
     dir.WriteCatalogue(SmallCatalogue());
     ErrorCapture errors;
 
-    Program program = CreateProgram();
+    Program program = CreateProgram(errors);
     TfPetalix& w = *program.main;
 
     QCOMPARE(errors.messages.size(), 1);
@@ -283,7 +286,7 @@ void ErrorsTest::missingTitlePictureMidRunStillSetsTheKindUp() {
     dir.WritePicture("correct.png", Qt::green);
     dir.WritePicture("false.png", Qt::red);
     ErrorCapture errors;
-    Program program = CreateProgram();
+    Program program = CreateProgram(errors);
     TfPetalix& w = *program.main;
     QCOMPARE(errors.messages, QStringList{});
     // A run of kind 1 with one question answered and the next one open.

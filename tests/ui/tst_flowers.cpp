@@ -3,8 +3,8 @@
 
 #include "support.h"
 
-#include "ui/flowers.h"
-#include "ui/petalix.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
 
 #include <QApplication>
 #include <QWindow>

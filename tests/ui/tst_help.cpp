@@ -3,10 +3,10 @@
 
 #include "support.h"
 
-#include "ui/flowers.h"
-#include "ui/help.h"
-#include "ui/help_window.h"
-#include "ui/petalix.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/help/help_opener.h"
+#include "ui/help/help_window.h"
+#include "ui/main_window/petalix.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -61,17 +61,18 @@ QPoint LinkPoint(QTextBrowser* browser, const QString& href) {
     return {-1, -1};
 }
 
-// A desktop opener that records what it is given and reports `takes`.
+// A desktop for `help` that records what it is given and reports `takes`.
 struct FakeDesktop {
-    explicit FakeDesktop(bool takes)
-        : previous(SetDesktopOpener([this, takes](const QUrl& url) {
+    FakeDesktop(HelpOpener& help, bool takes)
+        : help(help), previous(help.SetDesktop([this, takes](const QUrl& url) {
               urls << url;
               return takes;
           })) {}
-    ~FakeDesktop() { SetDesktopOpener(previous); }
+    ~FakeDesktop() { help.SetDesktop(previous); }
     FakeDesktop(const FakeDesktop&) = delete;
     FakeDesktop& operator=(const FakeDesktop&) = delete;
     QList<QUrl> urls;
+    HelpOpener& help;
     DesktopOpener previous;
 };
 
@@ -157,12 +158,12 @@ void HelpTest::helpWindowWhereDesktopCannot() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     {
-        FakeDesktop desktop(true);
+        FakeDesktop desktop(*help_, true);
         V(w).mHelpHelp->trigger();
         QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(HelpPath())});
         QVERIFY(!ShownHelp());
     }
-    FakeDesktop desktop(false);
+    FakeDesktop desktop(*help_, false);
     V(w).mHelpHelp->trigger();
     QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(HelpPath())});
     TfHelp* help = ShownHelp();
@@ -190,7 +191,7 @@ void HelpTest::helpWindowWhereDesktopCannot() {
 
 void HelpTest::missingPageShowsNothing() {
     QVERIFY(QFile::remove(HelpPath()));
-    FakeDesktop desktop(false);
+    FakeDesktop desktop(*help_, false);
     V(*program_.main).mHelpHelp->trigger();
     QCOMPARE(desktop.urls.size(), 1);
     QVERIFY(!ShownHelp());
@@ -201,7 +202,7 @@ void HelpTest::missingPageShowsNothing() {
 // F1 opens help from the main window; the window then works by keys alone: the text has the
 // focus, PageDown scrolls, Tab reaches "Schließen", Escape closes.
 void HelpTest::helpKeyInMainWindow() {
-    FakeDesktop desktop(false);
+    FakeDesktop desktop(*help_, false);
     TfPetalix& w = *program_.main;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -228,7 +229,7 @@ void HelpTest::helpKeyInMainWindow() {
 // F1 in the open six-picture window opens help over it, modal, so it takes input; closing help
 // leaves the six pictures open, and they still close only by "Antwort".
 void HelpTest::helpKeyInSixPictureWindow() {
-    FakeDesktop desktop(false);
+    FakeDesktop desktop(*help_, false);
     TfFlowers& f = *program_.flowers;
     program_.main->show();
     QVERIFY(QTest::qWaitForWindowExposed(program_.main.get()));
@@ -261,8 +262,8 @@ void HelpTest::helpKeyInSixPictureWindow() {
 // A link within the page scrolls the window to its target (by keys: Tab to the link, Return); a
 // link to the outside goes to the desktop, and the window keeps its page.
 void HelpTest::linksInsideStayOutsideGoToDesktop() {
-    FakeDesktop desktop(false);
-    ShowHelp(program_.main.get());
+    FakeDesktop desktop(*help_, false);
+    help_->Show(program_.main.get());
     TfHelp* help = ShownHelp();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowActive(help));

@@ -4,15 +4,14 @@
 
 #include "support.h"
 #include "support/expected_answers.h"
-#include "ui/text.h"
+#include "ui/common/text.h"
 
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
-#include "quiz/review.h"
 #include "quiz/scoring.h"
-#include "ui/browser.h"
-#include "ui/flowers.h"
-#include "ui/petalix.h"
+#include "ui/browser/browser.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -33,11 +32,11 @@ QColor FlowerColor(int i) {
     return QColor::fromHsv((i * 45) % 360, 220, 230);
 }
 
-// Eight flowers in every list, each with colours, a blooming time, a scientific and an
+// Eight flowers (or `count`) in every list, each with colours, a blooming time, a scientific and an
 // alternative name; the first ones with long names that the list's popup must show whole.
-QStringList LearnCatalogue() {
+QStringList LearnCatalogue(int count = 8) {
     return CatalogueLines(
-        {.count = 8,
+        {.count = count,
          .firstTag = "A",
          .name = "Gemeine Blume #",
          .sci = "Flora #",
@@ -54,8 +53,8 @@ QStringList LearnCatalogue() {
          }});
 }
 
-void WriteLearnData(const WorkDir& dir) {
-    dir.WriteCatalogue(LearnCatalogue());
+void WriteLearnData(const WorkDir& dir, int flowers = 8) {
+    dir.WriteCatalogue(LearnCatalogue(flowers));
     dir.WriteCataloguePictures(FlowerColor);
 }
 
@@ -281,11 +280,13 @@ private slots:
     void optionOnShowsTheRightAnswerUntilTheNextQuestion();
     void optionStartsUnmarkedAndToggles();
     void rightAnswerLeavesNoDescription();
+    void reviewListsTheRun_data();
     void reviewListsTheRun();
     void reviewRowsForEveryAnswerWay_data();
     void reviewRowsForEveryAnswerWay();
     void repeatAsksTheMissedFlowersWithTheRunsOptions();
     void repeatDisabledWhenNothingWasWrong();
+    void reviewRowOpensTheBrowserAtItsFlower_data();
     void reviewRowOpensTheBrowserAtItsFlower();
     void reviewAndBrowserByKeysAlone();
     void runEndedByAnotherKindShowsNoReview();
@@ -393,9 +394,7 @@ void LearnTest::optionOffShowsNothingButTheMarksDescription() {
     AnswerFirstQuestionWrongly(kind, way, false);
     if (QTest::currentTestFailed())
         return;
-    const QuizState& state = w.Run().State();
-    const QString expected =
-        "Richtige Antwort: " + Qt8(RightAnswerText(state, state.Rules().right(state)));
+    const QString expected = "Richtige Antwort: " + ExpectedRightAnswer(w);
     QCOMPARE(V(w).imEval->toolTip(), expected);
     QCOMPARE(V(w).imEval->accessibleDescription(), expected);
     QCOMPARE(VisibleTexts(w).filter("laSolution"), QStringList());
@@ -518,20 +517,44 @@ void LearnTest::rightAnswerLeavesNoDescription() {
     QCOMPARE(MarkedBoxes(w), QStringList());
 }
 
-// A run of five with answers right, wrong, right, wrong, wrong: the closing message keeps its text
-// and adds the result and a button that opens the review of every question.
+void LearnTest::reviewListsTheRun_data() {
+    QTest::addColumn<QList<bool>>("pattern"); // the answers, right or wrong, one per question
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("rate"); // as the grid shows it
+    QTest::newRow("five") << QList<bool>{true, false, true, false, false}
+                          << "2 von 5 richtig (40 %)"
+                          << "  40%";
+    // Ten and more rows: the numbers sort as numbers (1, 2, …, 10), not as text (1, 10, 2).
+    QTest::newRow("twelve") << QList<bool>{true, false, true, false, false, true,
+                                           true, false, true, false, false, true}
+                            << "6 von 12 richtig (50 %)"
+                            << "  50%";
+}
+
+// A run with answers right and wrong, the first of them right, wrong, right, wrong, wrong: the
+// closing message keeps its text and adds the result and a button that opens the review of every
+// question.
 void LearnTest::reviewListsTheRun() {
+    QFETCH(QList<bool>, pattern);
+    QFETCH(QString, result);
+    QFETCH(QString, rate);
+    const int questions = int(pattern.size());
+    if (questions > 8) {
+        // A catalogue with a flower for every question.
+        FinishProgram();
+        StartProgram([questions](const WorkDir& dir) { WriteLearnData(dir, questions); });
+        w_ = program_.main.get();
+    }
     TfPetalix& w = *w_;
     auto* menuItem = w.findChild<QAction*>("mQuizReview");
     QVERIFY(menuItem);
     QVERIFY(!menuItem->isEnabled());
-    EnterNumberOfQuestions(w, "5");
+    EnterNumberOfQuestions(w, QString::number(questions));
     V(w).cbList->setChecked(false);
-    const bool pattern[] = {true, false, true, false, false};
     QList<QStringList> expected;
     QString text, informative;
     QStringList buttons;
-    for (int q = 0; q < 5; ++q) {
+    for (int q = 0; q < questions; ++q) {
         QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
         const QString name = Qt8(FlowerName(Asked(w), w.Run().State().sNameForm));
         V(w).edName->setText(pattern[q] ? name : QStringLiteral("Falsche Blume"));
@@ -541,7 +564,7 @@ void LearnTest::reviewListsTheRun() {
                                 V(w).edName->text().trimmed(),
                                 ExpectedRightAnswer(w),
                                 pattern[q] ? "richtig" : "falsch"};
-        if (q == 4)
+        if (q == questions - 1)
             WhenModalOpens([&](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 QVERIFY(box);
@@ -556,9 +579,9 @@ void LearnTest::reviewListsTheRun() {
         QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
     }
     QCOMPARE(text, "Alle Fragen gestellt. Ende des Quizes.");
-    // 2 of 5 is 40 %, as the grid shows it.
-    QCOMPARE(informative, "2 von 5 richtig (40 %)");
-    QCOMPARE(V(w).sgEval->item(3, 1)->text(), "  40%");
+    // The result, rounded as the grid shows it (2 of 5: 40 %).
+    QCOMPARE(informative, result);
+    QCOMPARE(V(w).sgEval->item(3, 1)->text(), rate);
     buttons.sort();
     QCOMPARE(buttons, (QStringList{"Auswertung…", "OK"}));
     QVERIFY(!V(w).btQuestion->isEnabled());
@@ -569,14 +592,14 @@ void LearnTest::reviewListsTheRun() {
     QDialog* review = ReviewWindow();
     QVERIFY(review);
     QCOMPARE(review->windowTitle(), "Auswertung");
-    QCOMPARE(review->findChild<QLabel*>("laResult")->text(), "2 von 5 richtig (40 %)");
+    QCOMPARE(review->findChild<QLabel*>("laResult")->text(), result);
     QCOMPARE(ReviewRows(review), expected);
     // The wrong rows stand out by colour as well as by their mark.
     auto* table = review->findChild<QTableWidget*>("tbReview");
-    for (int row = 0; row < 5; ++row)
+    for (int row = 0; row < questions; ++row)
         QCOMPARE(table->item(row, 2)->background() != QBrush(), !pattern[row]);
     // Every cell tells a screen reader what it holds.
-    for (int row = 0; row < 5; ++row)
+    for (int row = 0; row < questions; ++row)
         for (int column = 0; column < table->columnCount(); ++column)
             QVERIFY(!table->item(row, column)->data(Qt::AccessibleTextRole).toString().isEmpty());
     QCOMPARE(table->item(3, 5)->data(Qt::AccessibleTextRole).toString(), "falsch");
@@ -586,9 +609,13 @@ void LearnTest::reviewListsTheRun() {
     QTest::mouseClick(table->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(table->horizontalHeader()->sectionViewportPosition(5) + 5, 5));
     QStringList marks;
-    for (int row = 0; row < 5; ++row)
+    for (int row = 0; row < questions; ++row)
         marks << table->item(row, 5)->text();
-    QCOMPARE(marks, (QStringList{"falsch", "falsch", "falsch", "richtig", "richtig"}));
+    QStringList sortedMarks;
+    for (bool right : {false, true})
+        for (int count = int(pattern.count(right)); count > 0; --count)
+            sortedMarks << (right ? "richtig" : "falsch");
+    QCOMPARE(marks, sortedMarks);
     QTest::keyClick(review, Qt::Key_Escape);
     QTRY_COMPARE(ReviewWindow(), nullptr);
 }
@@ -779,9 +806,25 @@ void LearnTest::repeatDisabledWhenNothingWasWrong() {
     QTRY_COMPARE(ReviewWindow(), nullptr);
 }
 
+void LearnTest::reviewRowOpensTheBrowserAtItsFlower_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("oneFlower"); // each question is about one flower
+    QTest::newRow("name of the picture") << 1 << true;
+    // Among six flowers, none is the one the question is about.
+    QTest::newRow("flowers of a colour") << 4 << false;
+    QTest::newRow("flowers of a season") << 6 << false;
+}
+
 // Review rows name their flower; "Blume ansehen…" and Return on a row open the browser there.
+// Rows of a question among six flowers name none and open nothing.
 void LearnTest::reviewRowOpensTheBrowserAtItsFlower() {
+    QFETCH(int, kind);
+    QFETCH(bool, oneFlower);
     TfPetalix& w = *w_;
+    if (kind != 1) {
+        w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind))->trigger();
+        V(w).cbPicture->setChecked(false); // answered by the main window's boxes
+    }
     V(w).cbList->setChecked(false);
     EnterNumberOfQuestions(w, "3");
     std::vector<int> asked;
@@ -795,10 +838,25 @@ void LearnTest::reviewRowOpensTheBrowserAtItsFlower() {
     QTRY_VERIFY(ReviewWindow());
     QDialog* review = ReviewWindow();
     auto* table = review->findChild<QTableWidget*>("tbReview");
+    auto* showFlower = review->findChild<QPushButton*>("btShowFlower");
     auto browser = [] { return QApplication::activeWindow(); };
 
     table->selectRow(1);
-    QTest::mouseClick(review->findChild<QPushButton*>("btShowFlower"), Qt::LeftButton);
+    if (!oneFlower) {
+        QVERIFY(!showFlower->isEnabled());
+        QTest::mouseClick(showFlower, Qt::LeftButton);
+        review->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(review));
+        table->setFocus();
+        table->setCurrentCell(2, 3);
+        QVERIFY(!showFlower->isEnabled());
+        QTest::keyClick(table, Qt::Key_Return);
+        QVERIFY(!w.findChild<TfBrowser*>("fBrowser"));
+        review->close();
+        QTRY_COMPARE(ReviewWindow(), nullptr);
+        return;
+    }
+    QTest::mouseClick(showFlower, Qt::LeftButton);
     auto* opened = w.findChild<TfBrowser*>("fBrowser");
     QVERIFY(opened && opened->isVisible());
     QCOMPARE(opened->CurrentFlower(), asked[1]);
@@ -887,7 +945,7 @@ void LearnTest::runEndedByAnotherKindShowsNoReview() {
     QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
     QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
     V(w).mQuiz3->trigger();
-    QVERIFY(w.Run().Review().Entries().empty());
+    QVERIFY(w.Run().Record().Entries().empty());
     QCOMPARE(OpenWindows(), QStringList());
 }
 
@@ -998,7 +1056,7 @@ void LearnTest::returnInTheNameFieldGivesTheButtonsStep() {
     QTest::keyClicks(V(w).edName, "Unsinn");
     QTest::keyClick(V(w).edName, Qt::Key_Return);
     QCOMPARE(V(w).btQuestion->text(), "Frage");
-    QCOMPARE(w.Run().Review().Entries().back().answer, "Unsinn");
+    QCOMPARE(w.Run().Record().Entries().back().answer, "Unsinn");
     QTest::keyClick(V(w).edName, Qt::Key_Enter);
     QCOMPARE(V(w).btQuestion->text(), "Antwort");
     QCOMPARE(V(w).laQuestion->text(), QString("Frage 2/%1.").arg(w.Run().State().iQuestionsTotal));
@@ -1084,8 +1142,8 @@ void LearnTest::wholeRunsByKeyboard() {
         if (q == 3)
             closeEndMessage();
         keys.Then([&, q] {
-            QCOMPARE(w.Run().Review().Entries().size(), size_t(q));
-            QCOMPARE(w.Run().Review().Entries().back().answer.substr(0, 7),
+            QCOMPARE(w.Run().Record().Entries().size(), size_t(q));
+            QCOMPARE(w.Run().Record().Entries().back().answer.substr(0, 7),
                      QString("Bild %1:").arg(q + 1).toStdString());
         });
     }
@@ -1101,8 +1159,8 @@ void LearnTest::wholeRunsByKeyboard() {
         keys.Key(Qt::Key_Space);
         keys.Key(Qt::Key_Return);
         keys.Then([&, q] {
-            QCOMPARE(w.Run().Review().Entries().size(), size_t(q));
-            QCOMPARE(w.Run().Review().Entries().back().answer, "Weiß");
+            QCOMPARE(w.Run().Record().Entries().size(), size_t(q));
+            QCOMPARE(w.Run().Record().Entries().back().answer, "Weiß");
         });
         if (q < 3)
             keys.Key(Qt::Key_Return);

@@ -2,13 +2,13 @@
 // the list check box, the layout, and the accessible names of both windows.
 
 #include "support.h"
-#include "ui/text.h"
+#include "ui/common/text.h"
 
-#include "ui/placement.h"
+#include "ui/common/placement.h"
 
 #include "quiz/kinds.h"
-#include "ui/flowers.h"
-#include "ui/petalix.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -139,7 +139,7 @@ void MainWindowTest::cleanup() {
 }
 
 void MainWindowTest::startUpShowsKindOneReady() {
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
 
     QCOMPARE(w.windowTitle(), "Petalix");
@@ -171,7 +171,7 @@ void MainWindowTest::startUpShowsKindOneReady() {
 }
 
 void MainWindowTest::startUpFillsStateAndArrays() {
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
 
     QCOMPARE(KindNumber(w.Run().State().iQuiz), 1);
@@ -196,7 +196,7 @@ void MainWindowTest::startUpFillsStateAndArrays() {
 
 void MainWindowTest::emptyCatalogueStillGivesKindOne() {
     dir_->WriteCatalogue({});
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
 
     QVERIFY(w.Run().State().aFlowers.empty());
@@ -244,7 +244,7 @@ void MainWindowTest::layoutAfterStartUp_data() {
 void MainWindowTest::layoutAfterStartUp() {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -268,7 +268,7 @@ void MainWindowTest::layoutAfterStartUp() {
 }
 
 void MainWindowTest::windowFrameAndFonts() {
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -303,7 +303,7 @@ void MainWindowTest::windowFrameAndFonts() {
 }
 
 void MainWindowTest::tabOrderAndTabStops() {
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
     V(w).mQuiz4->trigger(); // the flower boxes are shown
     // The layout's order; after it, for players without a mouse, the name list and the two
@@ -317,7 +317,7 @@ void MainWindowTest::tabOrderAndTabStops() {
 }
 
 void MainWindowTest::evaluationGrid() {
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -353,7 +353,7 @@ void MainWindowTest::evaluationGrid() {
 }
 
 void MainWindowTest::captionsMatchTables() {
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
     for (std::size_t i = 0; i < kColorCaptions.size(); ++i)
         QCOMPARE(V(w).cbColors[i]->text(), Qt8(kColorCaptions[i]));
@@ -395,7 +395,7 @@ void MainWindowTest::choosingKind() {
     QFETCH(bool, grayOption);
     QFETCH(QStringList, shown);
     QFETCH(Shown, title);
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
     if (grayOption)
         V(w).mOptionsGray->trigger();
@@ -452,7 +452,7 @@ void MainWindowTest::choosingKind() {
 }
 
 void MainWindowTest::kindEightUntickedPicturesCarryOver() {
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
     V(w).mQuiz8->trigger();
     QVERIFY(!V(w).cbPicture->isChecked());
@@ -462,7 +462,7 @@ void MainWindowTest::kindEightUntickedPicturesCarryOver() {
 }
 
 void MainWindowTest::listCheckBoxSwapsControls() {
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
     V(w).cobNames->addItems({"Kamille", "Mohn"});
     V(w).cobNames->setCurrentIndex(1);
@@ -483,7 +483,7 @@ void MainWindowTest::listCheckBoxSwapsControls() {
 }
 
 void MainWindowTest::listChoiceCarriesToKindSeven() {
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
     V(w).cbList->setChecked(false);
     V(w).edName->setText("Rest");
@@ -498,7 +498,7 @@ void MainWindowTest::listChoiceCarriesToKindSeven() {
 }
 
 void MainWindowTest::longFlowerNameGrowsWithinColumn() {
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
     V(w).mQuiz4->trigger();
     w.show();
@@ -522,7 +522,7 @@ void MainWindowTest::longFlowerNameGrowsWithinColumn() {
 }
 
 void MainWindowTest::longQuestionShownWhole() {
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
     QCOMPARE(V(w).edQuestion->font().pixelSize(), 17);
 
@@ -546,7 +546,7 @@ void MainWindowTest::randomSourceCanBeReplaced() {
         int Random(int n) override { return calls++ % n; }
     } counting;
     dir_->WritePicture("false.png", Qt::red);
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
     V(w).mQuiz5->trigger();
     V(w).cbPicture->setChecked(false);
@@ -597,7 +597,7 @@ void MainWindowTest::placeInside() {
 // The offscreen screen (800 x 600) is narrower than the main window: shown, it moves to the
 // screen's left edge and keeps its height on the screen.
 void MainWindowTest::windowsKeepInsideASmallScreen() {
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
     const QRect available = w.screen()->availableGeometry();
     QVERIFY(available.width() < 197 + w.width());
@@ -619,7 +619,7 @@ void MainWindowTest::windowsPlacedOnceFramed_data() {
 
 void MainWindowTest::windowsPlacedOnceFramed() {
     QFETCH(bool, sixPictures);
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     QWidget* window =
         sixPictures ? static_cast<QWidget*>(program.flowers.get()) : program.main.get();
     const QPoint wanted = sixPictures ? QPoint(386, 277) : kMainWindowPlace;
@@ -685,7 +685,7 @@ void MainWindowTest::windowsShowTheProgramIcon() {
     QVERIFY(!builtIn.isNull());
     const QImage expected =
         (themeHasIcon ? blue : builtIn).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     for (QWidget* window : {static_cast<QWidget*>(program.main.get()),
                             static_cast<QWidget*>(program.flowers.get())}) {
         const QImage shown = window->windowIcon().pixmap(32, 32).toImage();
@@ -712,7 +712,7 @@ void MainWindowTest::seededGeneratorDiffersBetweenStartUps() {
     std::vector<int> order[2];
     for (auto& asked : order) {
         const auto started = std::chrono::steady_clock::now();
-        Program program = CreateProgram();
+        Program program = CreateProgram(*errors_);
         TfPetalix& w = *program.main;
         V(w).mQuiz5->trigger();
         V(w).cbPicture->setChecked(false);
@@ -731,7 +731,7 @@ void MainWindowTest::seededGeneratorDiffersBetweenStartUps() {
 }
 
 void MainWindowTest::accessibleNames() {
-    Program program = CreateProgram();
+    Program program = CreateProgram(*errors_);
     TfPetalix& w = *program.main;
 
     QMap<QString, QObject*> mainNames;

@@ -2,11 +2,11 @@
 // option and help command.
 
 #include "support.h"
-#include "ui/text.h"
+#include "ui/common/text.h"
 
 #include "quiz/kinds.h"
-#include "ui/flowers.h"
-#include "ui/petalix.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -293,7 +293,7 @@ void MenuTest::exitClosesWindow() {
 }
 
 void MenuTest::helpOpensPageInWorkingDirectory() {
-    DesktopShowsPages desktop;
+    DesktopShowsPages desktop(*help_);
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("file", &recorder, "open");
     V(*program_.main).mHelpHelp->trigger();

@@ -9,7 +9,7 @@
 #include "autoplay.h"
 #include "support.h"
 
-#include "ui/petalix.h"
+#include "ui/main_window/petalix.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -147,10 +147,11 @@ void NothingWrittenTest::playingWritesNothing() {
 
         {
             ErrorCapture errors;
-            DesktopShowsPages desktop;
+            HelpOpener help(errors);
+            DesktopShowsPages desktop(help);
             UrlRecorder recorder;
             QDesktopServices::setUrlHandler("file", &recorder, "open");
-            Program program = CreateProgram();
+            Program program = CreateProgram(errors, &help);
             TfPetalix& w = *program.main;
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -2,7 +2,7 @@
 // shown at device pixel ratio 2 where the screen's ratio is above 1; at ratio 1 nothing changes.
 // The suite runs twice, with QT_SCALE_FACTOR=1 and =2; PETALIX_EXPECTED_RATIO says which.
 
-#include "ui/pictures.h"
+#include "ui/common/pictures.h"
 
 #include <QApplication>
 #include <QFile>
@@ -49,7 +49,8 @@ private slots:
     void initTestCase();
     void loadsTheSizeForTheScreen_data();
     void loadsTheSizeForTheScreen();
-    void missingAskedFileFailsEvenWithADoubleSizeOne();
+    void unusableAskedFileFailsEvenWithADoubleSizeOne_data();
+    void unusableAskedFileFailsEvenWithADoubleSizeOne();
     void largerPicturesDecodedToFitTheArea_data();
     void largerPicturesDecodedToFitTheArea();
     void pipesRefusedWithoutWaiting();
@@ -82,8 +83,15 @@ void PicturesTest::initTestCase() {
     broken.write("not a picture");
     broken.close();
     Write("Missing@2x.jpg", {400, 300}, Qt::blue);
+    QFile garbled(dir.filePath("Garbled.jpg"));
+    QVERIFY(garbled.open(QIODevice::WriteOnly));
+    garbled.write("not a picture");
+    garbled.close();
+    Write("Garbled@2x.jpg", {400, 300}, Qt::blue);
     Write("Wide.jpg", {1200, 600}, Qt::red);
     Write("Tall.jpg", {300, 600}, Qt::red);
+    Write("WiderOnly.jpg", {400, 100}, Qt::red);
+    Write("TallerOnly.jpg", {100, 300}, Qt::red);
     Write("Camera.jpg", {6000, 4000}, Qt::red);
     Write("Big.jpg", {800, 600}, Qt::red);
     Write("Big@2x.jpg", {1600, 1200}, Qt::blue);
@@ -122,13 +130,23 @@ void PicturesTest::loadsTheSizeForTheScreen() {
     QVERIFY(CentreIs(shown, doubled));
 }
 
-void PicturesTest::missingAskedFileFailsEvenWithADoubleSizeOne() {
+void PicturesTest::unusableAskedFileFailsEvenWithADoubleSizeOne_data() {
+    QTest::addColumn<QString>("file"); // beside a readable double-size picture
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "Missing.jpg"
+                             << "Die Datei wurde nicht gefunden.";
+    QTest::newRow("no picture") << "Garbled.jpg"
+                                << "Das Dateiformat wird nicht unterstützt.";
+}
+
+void PicturesTest::unusableAskedFileFailsEvenWithADoubleSizeOne() {
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
     QLabel label;
     LoadPicture(&label, dir.filePath("Single.jpg").toStdString());
-    const std::string asked = dir.filePath("Missing.jpg").toStdString();
+    const std::string asked = dir.filePath(file).toStdString();
     QCOMPARE(LoadError(label, asked),
-             QString::fromStdString("Bild „" + asked +
-                                    "“ kann nicht geladen werden.\nDie Datei wurde nicht gefunden."));
+             QString::fromStdString("Bild „" + asked + "“ kann nicht geladen werden.\n") + reason);
     QCOMPARE(label.pixmap().size(), QSize(200, 150)); // keeps what it showed
 }
 
@@ -138,6 +156,9 @@ void PicturesTest::largerPicturesDecodedToFitTheArea_data() {
     QTest::addColumn<bool>("doubled"); // shown from the double-size file at ratio 2
     QTest::newRow("wide, no double size") << "Wide.jpg" << QSize(200, 100) << false;
     QTest::newRow("tall, no double size") << "Tall.jpg" << QSize(75, 150) << false;
+    // One side fits, the other does not: the picture does not fit.
+    QTest::newRow("only wider than the area") << "WiderOnly.jpg" << QSize(200, 50) << false;
+    QTest::newRow("only taller than the area") << "TallerOnly.jpg" << QSize(50, 150) << false;
     QTest::newRow("camera-sized, no double size") << "Camera.jpg" << QSize(200, 133) << false;
     QTest::newRow("both too large") << "Big.jpg" << QSize(200, 150) << true;
     QTest::newRow("double size too large") << "Fitting.jpg" << QSize(200, 150) << true;

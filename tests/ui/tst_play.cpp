@@ -4,14 +4,14 @@
 #include "support.h"
 #include "support/expected_answers.h"
 #include "support/scripted_random.h"
-#include "ui/text.h"
+#include "ui/common/text.h"
 
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
 #include "quiz/kinds.h"
 #include "quiz/scoring.h"
-#include "ui/flowers.h"
-#include "ui/petalix.h"
+#include "ui/six_pictures/flowers.h"
+#include "ui/main_window/petalix.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

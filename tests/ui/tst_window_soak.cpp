@@ -4,7 +4,7 @@
 #include "autoplay.h"
 #include "support.h"
 
-#include "ui/petalix.h"
+#include "ui/main_window/petalix.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -16,7 +16,12 @@ checks that
   - data/pics holds no picture that no flower needs, and nothing else besides
     CREDITS and licenses/;
   - the answer marks correct.png and false.png are 31 x 31 PNGs with
-    transparency (and their @2x files 62 x 62), and help.html is there.
+    transparency (and their @2x files 62 x 62), and help.html is there;
+  - data/Blumenfakten.tsv names exactly the catalogue's flowers, in catalogue
+    order, under the columns tools/content/make_facts.py writes;
+  - packaging/copyright (Debian's machine-readable format) names every shipped
+    picture in exactly one "Files:" paragraph, and every licence it names has
+    its "License:" paragraph.
 
     /usr/bin/python3 tools/content/check_data.py [--sharpness]
 
@@ -31,6 +36,7 @@ import sys
 from PIL import Image
 
 import flowers
+import make_facts
 
 EXTRA_IN_PICS = {"CREDITS", "licenses"}
 # The out-of-focus forget-me-not of the first edition measured 8 (both
@@ -99,6 +105,65 @@ def credited_files(path):
             if all(name.endswith(".jpg") and " " not in name for name in names):
                 files.update(names)
     return files
+
+
+def facts_problems(names):
+    """What is wrong with data/Blumenfakten.tsv against the catalogue's flower names."""
+    path = os.path.join(flowers.DATA, "Blumenfakten.tsv")
+    if not os.path.exists(path):
+        return ["data/Blumenfakten.tsv fehlt"]
+    with open(path, encoding="utf-8", newline="") as f:
+        lines = f.read().split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    wanted = [shipped for shipped, _ in make_facts.SHIPPED]
+    if not lines or lines[0].split("\t") != wanted:
+        return ["data/Blumenfakten.tsv: Kopfzeile passt nicht, erwartet: " + " ".join(wanted)]
+    problems = []
+    listed = [line.split("\t")[0] for line in lines[1:]]
+    if listed != names:
+        problems.append("data/Blumenfakten.tsv nennt nicht genau die Blumen von data/Blumen.txt "
+                        "in deren Reihenfolge (make_facts.py neu laufen lassen)")
+    for number, line in enumerate(lines[1:], start=2):
+        if len(line.split("\t")) != len(wanted):
+            problems.append(f"data/Blumenfakten.tsv:{number}: {len(line.split(chr(9)))} Felder "
+                            f"statt {len(wanted)}")
+    return problems
+
+
+def copyright_problems(needed):
+    """What is wrong with packaging/copyright against the shipped pictures `needed`."""
+    path = os.path.join(flowers.TOP, "packaging", "copyright")
+    with open(path, encoding="utf-8") as f:
+        paragraphs = [p for p in f.read().split("\n\n") if p.strip()]
+    problems = []
+    if not paragraphs or not paragraphs[0].startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"):
+        problems.append("packaging/copyright: erste Zeile ist nicht das Format-Feld (DEP-5)")
+    listed = {}
+    named, defined = set(), set()
+    for paragraph in paragraphs:
+        fields, current = {}, None
+        for line in paragraph.split("\n"):
+            if line.startswith(" ") and current:
+                fields[current].append(line.strip())
+            elif ":" in line:
+                current, _, value = line.partition(":")
+                fields[current] = [value.strip()]
+        if "Files" in fields:
+            named.add(fields.get("License", [""])[0])
+            for name in " ".join(fields["Files"]).split():
+                listed[name] = listed.get(name, 0) + 1
+        elif "License" in fields:
+            defined.add(fields["License"][0])
+    for file in sorted(needed):
+        count = listed.get(f"data/pics/{file}", 0)
+        if count != 1:
+            problems.append(f"packaging/copyright nennt data/pics/{file} {count}-mal statt einmal "
+                            "(make_copyright.py neu laufen lassen)")
+    for name in sorted(named - defined):
+        problems.append(f"packaging/copyright: Lizenz {name!r} ohne eigenen License-Absatz")
+    return problems
 
 
 def main():
@@ -171,6 +236,8 @@ def main():
                 problems.append(f"data/{icon}: hat keinen durchsichtigen Hintergrund")
     if not os.path.exists(os.path.join(flowers.DATA, "help.html")):
         problems.append("data/help.html fehlt")
+    problems += facts_problems(names)
+    problems += copyright_problems(needed)
     if args.sharpness:
         for value, file in sorted(sharpness):
             print(f"{value:8.0f}  {file}")

@@ -2,9 +2,12 @@
 picture file names, and the catalogue as the quiz's own reader takes it.
 
 flowers.tsv is tab-separated UTF-8 with one header line. Each flower row
-holds its facts, its picture with the crop and the gray conversion, and the
-picture's credit; the row with the key TITLE describes the title picture
-"Blumen" and is no flower.
+holds its facts, its picture with the crop and the gray conversion, the
+picture's credit, where every alternative name was found, its fame, and the
+facts a learner asks for (family, origin, poisonous, protected, habitat), each
+with its source; the row with the key TITLE describes the title picture
+"Blumen" and is no flower. content/name_conflicts.tsv lists names that belong
+to another plant and that no flower may carry as an alternative name.
 
 Every path is found from the repository's top folder: the flower material in
 content/, the generated files in data/.
@@ -27,6 +30,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
 CONTENT = os.path.join(TOP, "content")
 TABLE_PATH = "content/flowers.tsv"
+CONFLICTS_PATH = "content/name_conflicts.tsv"
 DATA = os.path.join(TOP, "data")
 PICS = os.path.join(DATA, "pics")
 DEFAULT_SOURCES = os.path.join(CONTENT, "sources")
@@ -39,7 +43,21 @@ COLUMNS = [
     "alt1", "alt2", "alt3", "alt4",
     "picture", "crop", "gray", "edit",
     "kind", "author", "title", "licence", "licence_url", "source", "source_url", "note",
+    "alt_sources", "fame",
+    "family", "family_source", "origin", "origin_note", "origin_source",
+    "poisonous", "poison_note", "poison_source", "protected", "protection_note",
+    "protection_source", "habitat", "habitat_source", "picture_note",
 ]
+
+# The values of the coded fact columns. "kind": a photo, a 19th-century botanical plate, or a
+# clip-art drawing. "origin": native (also archaeophytes, long naturalised before 1500), a garden
+# plant, or naturalised (a neophyte gone wild). "poisonous" and "protected" may stay empty when no
+# source says.
+KINDS = ("photo", "plate", "clipart")
+ORIGINS = ("native", "garden", "naturalised")
+POISON_LEVELS = ("no", "slightly", "yes")
+PROTECTION = ("no", "yes")
+FAMES = ("1", "2", "3")
 
 # Sizes of the quiz pictures: 200 x 150, and 400 x 300 for screens with two device pixels per
 # logical pixel.
@@ -93,6 +111,50 @@ def flowers_and_title(rows):
 
 def alt_names(row):
     return [row[c] for c in ("alt1", "alt2", "alt3", "alt4") if row[c]]
+
+
+def alt_sources(row):
+    """The column "alt_sources" as (name, [source, ...]) pairs, in the order written:
+    "Name: source; source | Name: source; source". Raises ValueError when an entry has no name."""
+    pairs = []
+    for entry in filter(None, (e.strip() for e in row["alt_sources"].split(" | "))):
+        name, colon, sources = entry.partition(": ")
+        if not colon or not name.strip():
+            raise ValueError(f"Eintrag {entry!r} ist nicht \"Name: Quelle; Quelle\"")
+        pairs.append((name.strip(), [s.strip() for s in sources.split("; ") if s.strip()]))
+    return pairs
+
+
+def sources_of(text):
+    """The sources of a *_source cell, separated by "; "."""
+    return [s.strip() for s in text.split("; ") if s.strip()]
+
+
+def name_key(name):
+    """A name as the conflict check compares it: case, hyphens and blanks do not count, so that
+    "Apfel-Rose", "Apfelrose" and "apfel rose" are one name."""
+    return "".join(c for c in name.casefold() if c not in "- \u00a0")
+
+
+def read_conflicts(path=None):
+    """Rows of content/name_conflicts.tsv (name, belongs_to, source) as dicts with '_line'."""
+    path = path or os.path.join(TOP, CONFLICTS_PATH)
+    with open(path, encoding="utf-8", newline="") as f:
+        reader = csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE)
+        header = next(reader)
+        wanted = ["name", "belongs_to", "source"]
+        if header != wanted:
+            raise TableError(f"{CONFLICTS_PATH}:1: Kopfzeile passt nicht, erwartet: {' '.join(wanted)}")
+        rows = []
+        for number, fields in enumerate(reader, start=2):
+            if not fields:
+                continue
+            if len(fields) != len(wanted):
+                raise TableError(f"{CONFLICTS_PATH}:{number}: {len(fields)} Spalten statt {len(wanted)}")
+            row = dict(zip(wanted, fields))
+            row["_line"] = number
+            rows.append(row)
+    return rows
 
 
 def picture_base(name):
@@ -160,7 +222,8 @@ LICENCE_TEXT = {
 
 KIND_TEXT = {
     "photo": "Foto",
-    "illustration": "Abbildung",
+    "plate": "historische botanische Tafel",
+    "clipart": "Clipart",
 }
 
 # English words in the column "author", as the source record (content/sources.tsv) gives them and
@@ -220,10 +283,6 @@ def credits(rows, title):
     result = []
     for row in rows + [title]:
         kind = KIND_TEXT.get(row["kind"], row["kind"])
-        if "Open Clip Art" in row["licence"]:
-            kind = "Clipart"
-        elif row["kind"] == "illustration":
-            kind = "historische botanische Tafel"
         result.append({
             "flower": row["name"] if row is not title else "Titelbild „Blumen“",
             "files": shipped_picture_files(row),

@@ -24,6 +24,9 @@ LICENCE_DIR = os.path.join(flowers.PICS, "licenses")
 # each of those photos' authors itself.
 LICENCE_FILES = {
     "GPL-2.0-or-later": ["GPL-2.0.txt", "tuxpaint-stamps-default.copyright"],
+    "CC BY 2.0": ["CC-BY-2.0.txt"],
+    "CC BY-SA 2.0": ["CC-BY-SA-2.0.txt"],
+    "CC0 1.0": ["CC0-1.0.txt"],
     "CC BY 4.0": ["CC-BY-4.0.txt"],
     "CC BY-SA 3.0": ["CC-BY-SA-3.0.txt"],
     "CC BY-SA 4.0": ["CC-BY-SA-4.0.txt"],

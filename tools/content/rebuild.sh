@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Rebuilds everything in data/ from content/ and checks the result:
+# Rebuilds everything in data/ and the package's copyright file packaging/copyright from content/
+# and checks the result:
 #
 #     bash tools/content/rebuild.sh
 #
@@ -18,8 +19,10 @@ fi
 
 py=/usr/bin/python3
 $py tools/content/make_catalogue.py
+$py tools/content/make_facts.py
 $py tools/content/make_pictures.py
 $py tools/content/make_icons.py
 $py tools/content/make_help.py
 $py tools/content/make_credits.py
+$py tools/content/make_copyright.py
 $py tools/content/check_data.py

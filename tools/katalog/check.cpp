@@ -4,7 +4,6 @@
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
 #include "catalogue/utf8.h"
-#include "quiz/eligibility.h"
 #include "quiz/kinds.h"
 
 #include <filesystem>

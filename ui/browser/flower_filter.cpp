@@ -1,0 +1,23 @@
+#include "ui/browser/flower_filter.h"
+
+#include "catalogue/search.h"
+
+bool FlowerFilter::InList(const TFlower& flower) const {
+    return flower.InList[size_t(ListIndex(list))];
+}
+
+bool FlowerFilter::SearchFinds(const TFlower& flower) const {
+    return FlowerMatches(flower, search);
+}
+
+bool FlowerFilter::ColorPasses(const TFlower& flower) const {
+    return color < 0 || (flower.ColorsKnown && flower.Colors[size_t(color)]);
+}
+
+bool FlowerFilter::SeasonPasses(const TFlower& flower) const {
+    return season < 0 || (flower.SeasonKnown && flower.Seasons[size_t(season)]);
+}
+
+bool FlowerFilter::Passes(const TFlower& flower) const {
+    return InList(flower) && ColorPasses(flower) && SeasonPasses(flower) && SearchFinds(flower);
+}

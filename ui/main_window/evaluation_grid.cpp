@@ -1,0 +1,88 @@
+#include "ui/main_window/evaluation_grid.h"
+
+#include "ui/common/text.h"
+#include "ui/main_window/grid_cells.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPalette>
+#include <QTableWidget>
+
+namespace {
+
+// Character height of the grid, in pixels.
+constexpr int kGridPixels = 17;
+
+QFont WithPixelSize(QFont font, int pixels) {
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// True when blanks, digits and the signs of the grid's cells are all equally wide in `font`.
+bool EvenlySpaced(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(QLatin1Char(' '));
+    for (QChar c : QStringLiteral("0123456789%-"))
+        if (metrics.horizontalAdvance(c) != width)
+            return false;
+    return true;
+}
+
+// "Consolas" where installed, else the system's fixed-pitch font, else any installed fixed-pitch
+// family: the grid's numbers are padded with blanks to stand right-aligned, which needs blanks
+// and digits of equal width. (Font flags are not trusted; some monospaced fonts lack them.)
+QFont GridFont() {
+    QFont consolas(QStringLiteral("Consolas"));
+    consolas.setPixelSize(kGridPixels);
+    const QFont system =
+        WithPixelSize(QFontDatabase::systemFont(QFontDatabase::FixedFont), kGridPixels);
+    for (const QFont& font : {consolas, system})
+        if (EvenlySpaced(font))
+            return font;
+    for (const QString& family : QFontDatabase::families()) {
+        if (!QFontDatabase::isFixedPitch(family))
+            continue;
+        QFont font(family);
+        font.setPixelSize(kGridPixels);
+        if (EvenlySpaced(font))
+            return font;
+    }
+    return system;
+}
+
+} // namespace
+
+EvaluationGrid::EvaluationGrid(QTableWidget* grid, const QPalette& window) : grid_(grid) {
+    grid_->setFont(GridFont());
+    // Columns of 82 and 66 pixels and four equal rows; the last column and row take up what
+    // the frame leaves over, so the cells fill the grid.
+    grid_->setColumnWidth(0, 82);
+    grid_->setColumnWidth(1, 66);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    QHeaderView* rows = grid_->verticalHeader();
+    rows->setMinimumSectionSize(1);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize((grid_->height() - 2 * grid_->frameWidth()) / grid_->rowCount());
+    rows->setStretchLastSection(true);
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        QTableWidgetItem* label = grid_->item(row, 0);
+        label->setFlags(Qt::ItemIsEnabled);
+        label->setBackground(window.brush(QPalette::Button));
+        label->setForeground(window.brush(QPalette::ButtonText));
+        auto* cell = new QTableWidgetItem;
+        cell->setFlags(Qt::ItemIsEnabled);
+        grid_->setItem(row, 1, cell);
+    }
+}
+
+void EvaluationGrid::Clear() const {
+    for (int row = 0; row < grid_->rowCount(); ++row)
+        grid_->item(row, 1)->setText(QString());
+}
+
+void EvaluationGrid::Show(const Score& score) const {
+    const std::array<std::string, 4> cells = GridCells(score);
+    for (int row = 0; row < 4; ++row)
+        grid_->item(row, 1)->setText(Qt8(cells[static_cast<size_t>(row)]));
+}

@@ -1,0 +1,225 @@
+#include "ui/review/review_window.h"
+
+#include "catalogue/names.h"
+#include "ui/common/errors.h"
+#include "ui/common/pictures.h"
+#include "ui/common/text.h"
+#include "ui/help/help_opener.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Thumbnails of the flowers' colour pictures, in logical pixels.
+constexpr QSize kThumbnail{80, 60};
+
+// The background of a row answered wrongly; the mark says the same in words and picture.
+const QColor kWrongRow{255, 226, 222};
+
+// The colour picture of a flower, scaled to a thumbnail; empty when it cannot be read (the run
+// has reported a picture that failed while it was asked).
+QPixmap Thumbnail(const TFlower& flower, qreal ratio) {
+    try {
+        QImage image =
+            ReadPictureToFit(PictureFile(flower.Name, PicType::Color), kThumbnail * ratio);
+        image.setDevicePixelRatio(ratio);
+        return QPixmap::fromImage(image);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QTableWidgetItem* Cell(const QString& text, const QString& accessible) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setData(Qt::AccessibleTextRole, accessible);
+    item->setToolTip(text);
+    return item;
+}
+
+} // namespace
+
+TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporter& errors,
+                   HelpOpener& help, QWidget* parent)
+    : QDialog(parent), errors_(errors) {
+    setObjectName(QStringLiteral("fReview"));
+    setWindowTitle(QStringLiteral("Auswertung"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setSizeGripEnabled(true);
+    resize(1000, 540);
+    // On a small (or strongly scaled) screen the window starts no larger than the screen.
+    if (const QScreen* screen = parent ? parent->screen() : this->screen())
+        resize(size().boundedTo(screen->availableGeometry().size() * 0.95));
+
+    laResult = new QLabel(this);
+    laResult->setObjectName(QStringLiteral("laResult"));
+    QFont bold = laResult->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    laResult->setFont(bold);
+
+    tbReview = new QTableWidget(this);
+    tbReview->setObjectName(QStringLiteral("tbReview"));
+    tbReview->setAccessibleName(QStringLiteral("Fragen des Durchgangs"));
+    tbReview->setColumnCount(ColumnCount);
+    tbReview->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Blume"),
+                                         QStringLiteral("Frage"), QStringLiteral("Ihre Antwort"),
+                                         QStringLiteral("Richtige Antwort"),
+                                         QStringLiteral("Bewertung")});
+    tbReview->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tbReview->setSelectionMode(QAbstractItemView::SingleSelection);
+    tbReview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tbReview->setTabKeyNavigation(false);
+    tbReview->setWordWrap(true);
+    tbReview->setIconSize(kThumbnail);
+    tbReview->verticalHeader()->hide();
+    tbReview->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    tbReview->horizontalHeader()->setStretchLastSection(false);
+    tbReview->setFocusPolicy(Qt::StrongFocus);
+
+    btShowFlower = new QPushButton(QStringLiteral("Blume ansehen…"), this);
+    btShowFlower->setObjectName(QStringLiteral("btShowFlower"));
+    btRepeat = new QPushButton(QStringLiteral("Falsche wiederholen"), this);
+    btRepeat->setObjectName(QStringLiteral("btRepeat"));
+    btClose = new QPushButton(QStringLiteral("Schließen"), this);
+    btClose->setObjectName(QStringLiteral("btClose"));
+    // Return in the table opens the row's flower; no button takes it.
+    for (QPushButton* button : {btShowFlower, btRepeat, btClose}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btShowFlower);
+    buttons->addStretch();
+    buttons->addWidget(btRepeat);
+    buttons->addWidget(btClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(laResult);
+    layout->addWidget(tbReview, 1);
+    layout->addLayout(buttons);
+    setTabOrder(tbReview, btShowFlower);
+    setTabOrder(btShowFlower, btRepeat);
+    setTabOrder(btRepeat, btClose);
+
+    Fill(run, flowers);
+    help.InstallKey(this);
+
+    connect(btClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(btRepeat, &QPushButton::clicked, this, [this] {
+        Guarded(errors_, [this] {
+            close();
+            emit repeatRequested();
+        });
+    });
+    connect(btShowFlower, &QPushButton::clicked, this,
+            [this] { Guarded(errors_, [this] { ShowSelectedFlower(); }); });
+    connect(tbReview, &QTableWidget::activated, this,
+            [this] { Guarded(errors_, [this] { ShowSelectedFlower(); }); });
+    connect(tbReview, &QTableWidget::itemSelectionChanged, this,
+            [this] { btShowFlower->setEnabled(SelectedFlower() >= 0); });
+    tbReview->setFocus();
+    if (tbReview->rowCount() > 0)
+        tbReview->selectRow(0);
+    btShowFlower->setEnabled(SelectedFlower() >= 0);
+}
+
+void TfReview::Fill(const FinishedRun& run, const TFlowers& flowers) {
+    const RunRecord& review = run.record;
+    laResult->setText(Qt8(review.ResultLine()));
+    laResult->setAccessibleName(laResult->text());
+    // Kinds 4 and 6 ask about a colour or a season among six flowers, not about one flower.
+    const KindRules& rules = RulesOf(run.kind);
+    flowerColumn_ = rules.AboutOneFlower();
+    btRepeat->setEnabled(review.AnyWrong());
+
+    const QIcon right(QStringLiteral("correct.png"));
+    const QIcon wrong(QStringLiteral("false.png"));
+    const qreal ratio = devicePixelRatioF();
+    const auto& entries = review.Entries();
+    tbReview->setRowCount(static_cast<int>(entries.size()));
+    for (int row = 0; row < tbReview->rowCount(); ++row) {
+        const RecordEntry& entry = entries[static_cast<size_t>(row)];
+        auto* number = Cell(QString(), QStringLiteral("Frage %1").arg(entry.number));
+        number->setData(Qt::DisplayRole, entry.number);
+        number->setData(Qt::UserRole, flowerColumn_ ? entry.flower : -1);
+        number->setTextAlignment(Qt::AlignRight | Qt::AlignTop);
+        tbReview->setItem(row, Number, number);
+
+        QTableWidgetItem* flower = nullptr;
+        if (flowerColumn_ && entry.flower >= 0 &&
+            static_cast<size_t>(entry.flower) < flowers.size()) {
+            const TFlower& asked = flowers[static_cast<size_t>(entry.flower)];
+            const QString name = Qt8(asked.Name);
+            flower = Cell(name, QStringLiteral("Blume: %1").arg(name));
+            const QPixmap thumbnail = Thumbnail(asked, ratio);
+            if (!thumbnail.isNull())
+                flower->setData(Qt::DecorationRole, thumbnail);
+        } else {
+            flower = Cell(QStringLiteral("–"), QStringLiteral("Keine einzelne Blume gefragt"));
+        }
+        tbReview->setItem(row, Flower, flower);
+
+        const QString answer = Qt8(entry.answer);
+        const QString rightAnswer = Qt8(entry.rightAnswer);
+        tbReview->setItem(row, Question, Cell(Qt8(entry.question), Qt8(entry.question)));
+        tbReview->setItem(row, Answer, Cell(answer, QStringLiteral("Ihre Antwort: ") + answer));
+        tbReview->setItem(row, RightAnswer,
+                          Cell(rightAnswer, QStringLiteral("Richtige Antwort: ") + rightAnswer));
+        const QString verdict = entry.right ? QStringLiteral("richtig") : QStringLiteral("falsch");
+        auto* mark = Cell(verdict, verdict);
+        mark->setIcon(entry.right ? right : wrong);
+        tbReview->setItem(row, Mark, mark);
+
+        if (!entry.right) {
+            for (int column = 0; column < ColumnCount; ++column) {
+                QTableWidgetItem* item = tbReview->item(row, column);
+                item->setBackground(kWrongRow);
+                item->setForeground(QColor(Qt::black));
+            }
+            QFont font = mark->font();
+            font.setBold(true);
+            mark->setFont(font);
+        }
+    }
+    // The question takes the room the other columns leave, so that the table fits the window.
+    QHeaderView* header = tbReview->horizontalHeader();
+    tbReview->setColumnWidth(Number, 44);
+    tbReview->setColumnWidth(Flower, flowerColumn_ ? 240 : 60);
+    tbReview->setColumnWidth(Answer, 170);
+    tbReview->setColumnWidth(RightAnswer, 200);
+    tbReview->setColumnWidth(Mark, 100);
+    header->setSectionResizeMode(Question, QHeaderView::Stretch);
+    header->setMinimumSectionSize(40);
+    tbReview->resizeRowsToContents();
+    if (flowerColumn_)
+        for (int row = 0; row < tbReview->rowCount(); ++row)
+            tbReview->setRowHeight(row,
+                                   std::max(tbReview->rowHeight(row), kThumbnail.height() + 6));
+    tbReview->setSortingEnabled(true);
+    tbReview->sortByColumn(Number, Qt::AscendingOrder);
+}
+
+int TfReview::SelectedFlower() const {
+    const QList<QTableWidgetItem*> selected = tbReview->selectedItems();
+    if (selected.isEmpty())
+        return -1;
+    const QTableWidgetItem* number = tbReview->item(selected.first()->row(), Number);
+    return number ? number->data(Qt::UserRole).toInt() : -1;
+}
+
+void TfReview::ShowSelectedFlower() {
+    const int flower = SelectedFlower();
+    if (flower >= 0)
+        emit flowerRequested(flower);
+}

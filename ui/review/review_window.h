@@ -1,0 +1,50 @@
+#pragma once
+
+#include "catalogue/flower.h"
+#include "quiz/run.h"
+
+#include <QDialog>
+
+class ErrorReporter;
+class HelpOpener;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The review of a finished run ("Auswertung"): the result line, then a table of every question
+// with the flower it was about (its colour picture as a thumbnail and its name), the question, the
+// player's answer, the right answer and the mark. Wrong rows stand out by colour and mark. The
+// columns sort; the table is reached and scrolled by keyboard; Return or a double click on a row
+// asks for the browser at that row's flower. "Falsche wiederholen" asks for a run over the
+// flowers answered wrongly. The window shows a copy of the run and remembers nothing.
+class TfReview : public QDialog {
+    Q_OBJECT
+
+public:
+    // Column of the table.
+    enum Column { Number, Flower, Question, Answer, RightAnswer, Mark, ColumnCount };
+
+    // Failures in its handlers go to `errors`; F1 shows help through `help`. Both must outlive the
+    // window.
+    TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporter& errors,
+             HelpOpener& help, QWidget* parent = nullptr);
+
+signals:
+    // The player wants to repeat the flowers answered wrongly; the window has closed.
+    void repeatRequested();
+    // The player wants to look at a flower (catalogue index) in the browser.
+    void flowerRequested(int flower);
+
+private:
+    void Fill(const FinishedRun& run, const TFlowers& flowers);
+    int SelectedFlower() const;
+    void ShowSelectedFlower();
+
+    ErrorReporter& errors_;
+    QLabel* laResult = nullptr;
+    QTableWidget* tbReview = nullptr;
+    QPushButton* btShowFlower = nullptr;
+    QPushButton* btRepeat = nullptr;
+    QPushButton* btClose = nullptr;
+    bool flowerColumn_ = true; // the kind asks about one flower per question
+};

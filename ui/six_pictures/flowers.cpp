@@ -1,0 +1,173 @@
+#include "ui/six_pictures/flowers.h"
+
+#include "ui/common/errors.h"
+#include "ui/common/pictures.h"
+#include "ui/common/placement.h"
+#include "ui/help/help_opener.h"
+#include "ui/six_pictures/picture_keys.h"
+
+#include "ui_flowers.h"
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+constexpr int kWindowPixels = 17;
+constexpr int kBoxPixels = 15;
+constexpr QPoint kPlace{386, 277};
+
+// Qt's X11 plugin takes a window type for the window manager from this property of the window's
+// handle when it creates the native window (QXcbWindow::setWindowFlags); other platforms ignore
+// it. The value is the plugin's Menu type: _NET_WM_WINDOW_TYPE_MENU.
+constexpr const char* kX11WindowTypeProperty = "_q_xcb_wm_window_type";
+constexpr int kX11MenuWindowType = 0x10;
+
+} // namespace
+
+TfFlowers::TfFlowers(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
+    : QDialog(parent), errors_(errors), ui(std::make_unique<Ui::TfFlowers>()) {
+    ui->setupUi(this);
+    // A title bar without any buttons: the window is left with "Antwort" only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Qt asks an X11 window manager for exactly that (Motif hints: move and resize only), but some
+    // managers, openbox among them, take the buttons from the window's type alone and give every
+    // dialog minimise, maximise and close buttons. A torn-off menu is the type openbox frames with
+    // a title bar but no minimise and no maximise button (a toolbar would be the other, but GNOME's
+    // manager draws no title bar for toolbars), so the window names that type first and "dialog"
+    // after it. The attribute makes the window's handle now; the native window follows at the
+    // first show, which reads the property.
+    setAttribute(Qt::WA_NativeWindow);
+    if (QWindow* handle = windowHandle())
+        handle->setProperty(kX11WindowTypeProperty, kX11MenuWindowType);
+    QFont font = this->font();
+    font.setPixelSize(kWindowPixels);
+    setFont(font);
+    resize(810, 440);
+    move(kPlace);
+    // Owned by the window; it places the window at each showing and once its frame is known.
+    new ScreenPlacer(this, kPlace);
+    // Return hands the answer in only where "Antwort" has the focus, never from a check box.
+    ui->btAnswer->setAutoDefault(false);
+    ui->btAnswer->setDefault(false);
+    connect(ui->btAnswer, &QPushButton::clicked, this, &TfFlowers::btAnswerClick);
+    FormCreate();
+    // Owned by the window: the keys 1 to 6 and clicks on the pictures tick the boxes.
+    new PictureKeys(this, imFlowers, cbFlowers);
+    help.InstallKey(this);
+
+    for (QCheckBox* box : cbFlowers) {
+        QFont boxFont = box->font();
+        boxFont.setPixelSize(kBoxPixels);
+        box->setFont(boxFont);
+    }
+    // Each check box may grow up to the next column, the last of the lower row up to the button.
+    constexpr int gap = 10;
+    fitter_.Add(ui->laQuestion, width() - ui->laQuestion->x() - gap);
+    fitter_.Add(ui->cbFlower1, ui->imFlower2->x() - ui->cbFlower1->x() - gap);
+    fitter_.Add(ui->cbFlower2, ui->imFlower3->x() - ui->cbFlower2->x() - gap);
+    fitter_.Add(ui->cbFlower3, width() - ui->cbFlower3->x() - gap);
+    fitter_.Add(ui->cbFlower4, ui->imFlower5->x() - ui->cbFlower4->x() - gap);
+    fitter_.Add(ui->cbFlower5, ui->imFlower6->x() - ui->cbFlower5->x() - gap);
+    fitter_.Add(ui->cbFlower6, ui->btAnswer->x() - ui->cbFlower6->x() - gap);
+}
+
+TfFlowers::~TfFlowers() = default;
+
+void TfFlowers::FormCreate() {
+    imFlowers = {ui->imFlower1, ui->imFlower2, ui->imFlower3,
+                 ui->imFlower4, ui->imFlower5, ui->imFlower6};
+    cbFlowers = {ui->cbFlower1, ui->cbFlower2, ui->cbFlower3,
+                 ui->cbFlower4, ui->cbFlower5, ui->cbFlower6};
+}
+
+void TfFlowers::SetQuestion(const QString& text) {
+    ui->laQuestion->setText(text);
+}
+
+void TfFlowers::ShowPicture(int place, const std::string& path) {
+    QLabel* picture = imFlowers.at(static_cast<size_t>(place));
+    picture->show();
+    LoadPicture(picture, path);
+}
+
+void TfFlowers::SetCaption(int place, const QString& caption) {
+    cbFlowers.at(static_cast<size_t>(place))->setText(caption);
+}
+
+QString TfFlowers::Caption(int place) const {
+    return cbFlowers.at(static_cast<size_t>(place))->text();
+}
+
+void TfFlowers::SetTicked(int place, bool ticked) {
+    cbFlowers.at(static_cast<size_t>(place))->setChecked(ticked);
+}
+
+void TfFlowers::ClearTicks() {
+    for (QCheckBox* box : cbFlowers)
+        box->setChecked(false);
+}
+
+std::array<bool, 6> TfFlowers::Ticks() const {
+    std::array<bool, 6> ticks{};
+    for (size_t place = 0; place < cbFlowers.size(); ++place)
+        ticks[place] = cbFlowers[place]->isChecked();
+    return ticks;
+}
+
+void TfFlowers::btAnswerClick() {
+    // Closing ends the modal showing (with the cancel result, which no caller reads).
+    Guarded(errors_, [this] { done(QDialog::Rejected); });
+}
+
+void TfFlowers::reject() {
+    // Escape and the close button would hand in an answer the player has not given.
+}
+
+void TfFlowers::ShowAgain() {
+    // The blocked main window cannot bring a minimised modal window back; nothing else can answer.
+    if (!isVisible() || !(windowState() & Qt::WindowMinimized))
+        return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void TfFlowers::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focusWidget() == ui->btAnswer)
+            ui->btAnswer->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+bool TfFlowers::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+        FitCaptions();
+        ui->btAnswer->setFocus(Qt::OtherFocusReason);
+        // Some window managers do not focus a new window of the type asked for above.
+        activateWindow();
+        break;
+    case QEvent::WindowStateChange:
+        // Minimised anyway (by the window manager's menu or a key): back once the change is done.
+        if (isVisible() && (windowState() & Qt::WindowMinimized))
+            QTimer::singleShot(0, this, [this] { Guarded(errors_, [this] { ShowAgain(); }); });
+        break;
+    case QEvent::LayoutRequest:
+        // A caption changed while the window is shown.
+        FitCaptions();
+        break;
+    default:
+        break;
+    }
+    return QDialog::event(event);
+}

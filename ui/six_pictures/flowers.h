@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/common/fitting.h"
+
+#include <QDialog>
+#include <QPoint>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class ErrorReporter;
+class HelpOpener;
+class QCheckBox;
+class QKeyEvent;
+class QLabel;
+namespace Ui {
+class TfFlowers;
+}
+
+// The six-picture answer window: a question line (laQuestion), six pictures in two rows of three
+// (imFlower1..6), a check box under each (cbFlower1..6), and btAnswer ("Antwort"), which closes
+// the window. Shown modally with exec(); the check boxes are independent, any number may be
+// ticked. Place p (0 to 5) is the upper row left to right, then the lower row; it is place p of
+// the question's choices. Its title bar asks for no buttons; minimised anyway while it is open,
+// it shows itself again at once.
+class TfFlowers : public QDialog {
+    Q_OBJECT
+
+public:
+    // Failures in its handlers go to `errors`; F1 shows help through `help`. Both must outlive the
+    // window.
+    TfFlowers(ErrorReporter& errors, HelpOpener& help, QWidget* parent = nullptr);
+    ~TfFlowers() override;
+
+    void SetQuestion(const QString& text);
+    // Loads the picture file at `path` into place `place` and shows it. Throws with a German
+    // message naming the file when it cannot be loaded; the place then keeps what it showed.
+    void ShowPicture(int place, const std::string& path);
+    void SetCaption(int place, const QString& caption);
+    QString Caption(int place) const;
+    void SetTicked(int place, bool ticked);
+    void ClearTicks();
+    std::array<bool, 6> Ticks() const;
+
+    // Sizes the question line and the check boxes to their captions; a check box with a long
+    // flower name grows to the right within its column (in a smaller font if it must). Runs by
+    // itself when the window is shown and whenever a caption changes while it is shown.
+    void FitCaptions() { fitter_.Fit(); }
+
+public slots:
+    void btAnswerClick();
+
+    // Only "Antwort" closes the window: Escape and the window manager's close request do nothing.
+    void reject() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    // Shows the window again when it is open but minimised.
+    void ShowAgain();
+
+    ErrorReporter& errors_;
+    std::unique_ptr<Ui::TfFlowers> ui;
+    std::array<QLabel*, 6> imFlowers{};
+    std::array<QCheckBox*, 6> cbFlowers{};
+    CaptionFitter fitter_;
+};

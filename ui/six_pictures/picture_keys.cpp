@@ -1,0 +1,34 @@
+#include "ui/six_pictures/picture_keys.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QShortcut>
+
+PictureKeys::PictureKeys(QWidget* window, const std::array<QLabel*, 6>& pictures,
+                         const std::array<QCheckBox*, 6>& boxes)
+    : QObject(window), pictures_(pictures), boxes_(boxes) {
+    for (size_t place = 0; place < boxes_.size(); ++place) {
+        auto* key = new QShortcut(QKeySequence(Qt::Key_1 + static_cast<int>(place)), window);
+        connect(key, &QShortcut::activated, boxes_[place], &QCheckBox::toggle);
+        pictures_[place]->installEventFilter(this);
+        pictures_[place]->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+bool PictureKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
+    const auto* click = static_cast<QMouseEvent*>(event);
+    for (size_t place = 0; place < pictures_.size(); ++place) {
+        QLabel* picture = pictures_[place];
+        if (watched != picture)
+            continue;
+        if (click->button() != Qt::LeftButton ||
+            !picture->rect().contains(click->position().toPoint()))
+            break;
+        boxes_[place]->toggle();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
