@@ -130,6 +130,18 @@ QImage ReadPictureToFit(const std::string& path, QSize box) {
     }
 }
 
+QImage ReadPictureAtMost(const std::string& path, QSize box) {
+    try {
+        return PictureSource(path).Read([&](QSize size) {
+            if (size.width() <= box.width() && size.height() <= box.height())
+                return QSize();
+            return size.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1});
+        });
+    } catch (const Unreadable& error) {
+        throw std::runtime_error(CannotLoad(path, error.what()));
+    }
+}
+
 void LoadPicture(QLabel* target, const std::string& path) {
     QSize area = target->contentsRect().size();
     if (area.isEmpty())

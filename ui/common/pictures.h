@@ -17,3 +17,7 @@ void LoadPicture(QLabel* target, const std::string& path);
 // The picture at `path` decoded to fit `box` (device pixels), its proportions kept; throws like
 // LoadPicture.
 QImage ReadPictureToFit(const std::string& path, QSize box);
+
+// The picture at `path` at its own size where it fits `box` (device pixels), else decoded at the
+// size that fits, its proportions kept: never enlarged. Throws like LoadPicture.
+QImage ReadPictureAtMost(const std::string& path, QSize box);

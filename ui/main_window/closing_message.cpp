@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-bool ShowClosingMessage(QWidget* parent, const QuizRun& run) {
+ClosingChoice ShowClosingMessage(QWidget* parent, const QuizRun& run) {
     const RunRecord& review = run.Record();
     if (review.Entries().empty()) {
         // Every question was dropped: the run ends without having asked anything.
@@ -15,7 +15,7 @@ bool ShowClosingMessage(QWidget* parent, const QuizRun& run) {
         for (const std::string& picture : run.FailedPictures())
             text << QStringLiteral("• ") + Qt8(picture);
         QMessageBox::information(parent, QStringLiteral("Petalix"), text.join(u'\n'));
-        return false;
+        return ClosingChoice::Nothing;
     }
     QMessageBox box(QMessageBox::Information, QStringLiteral("Petalix"),
                     QStringLiteral("Alle Fragen gestellt. Ende des Quizes."), QMessageBox::Ok,
@@ -24,8 +24,18 @@ bool ShowClosingMessage(QWidget* parent, const QuizRun& run) {
     QPushButton* reviewButton =
         box.addButton(QStringLiteral("Auswertung…"), QMessageBox::ActionRole);
     reviewButton->setObjectName(QStringLiteral("btReview"));
+    QPushButton* newRunButton =
+        box.addButton(QStringLiteral("Neuer Durchgang"), QMessageBox::ActionRole);
+    newRunButton->setObjectName(QStringLiteral("btNewRun"));
+    newRunButton->setToolTip(
+        QStringLiteral("Dieselbe Quizart noch einmal, bereit zum Start, wie aus dem Menü gewählt."));
+    newRunButton->setAccessibleDescription(newRunButton->toolTip());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
-    return box.clickedButton() == reviewButton;
+    if (box.clickedButton() == reviewButton)
+        return ClosingChoice::Review;
+    if (box.clickedButton() == newRunButton)
+        return ClosingChoice::NewRun;
+    return ClosingChoice::Nothing;
 }
