@@ -98,10 +98,13 @@ TfBigPicture::TfBigPicture(const BigPictureRequest& request, QWidget* parent) : 
 
     btClose->setFocus(Qt::OtherFocusReason);
     adjustSize();
-    // In the middle of the screen the window it comes from is on.
+    // In the middle of the screen the window it comes from is on. The client area is placed, as
+    // ScreenPlacer does: a window manager keeps a client position, whether it has told its frame
+    // yet or not.
     const QSize framed = size().grownBy(frame);
     const QPoint corner = available.center() - QPoint(framed.width() / 2, framed.height() / 2);
-    move(PlaceInside(corner, framed, available) + QPoint(frame.left(), frame.top()));
+    const QPoint client = PlaceInside(corner, framed, available) + QPoint(frame.left(), frame.top());
+    setGeometry(QRect(client, size()));
 }
 
 TfBigPicture* OpenBigPicture(QWidget* from, const BigPictureRequest& request,

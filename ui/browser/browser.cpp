@@ -32,8 +32,9 @@
 
 namespace {
 
-// The picture frame: the @2x pictures at their own size.
-constexpr QSize kPictureFrame{400, 300};
+// Room the browser keeps below its picture on a small screen: the black-and-white box, the name,
+// a few details and the buttons.
+constexpr int kBelowPicture = 220;
 
 QLabel* Caption(const QString& text, const char* objectName, QWidget* buddy = nullptr) {
     auto* label = new QLabel(text);
@@ -160,8 +161,14 @@ void TfBrowser::BuildControls() {
     imPicture->setAlignment(Qt::AlignCenter);
     imPicture->setWordWrap(true);
     imPicture->setTextFormat(Qt::PlainText);
+    // The @2x pictures at their own size, smaller on a small screen.
+    const QScreen* screenShown = parentWidget() ? parentWidget()->screen() : screen();
+    const QSize available =
+        screenShown ? screenShown->availableGeometry().size() : QSize(1280, 1024);
+    pictureFrame_ = LearningPictureFrame(available, lbFlowers->minimumWidth() + 4 * fontMetrics().height(),
+                                         kBelowPicture);
     const int frame = imPicture->frameWidth();
-    imPicture->setFixedSize(kPictureFrame.grownBy(QMargins(frame, frame, frame, frame)));
+    imPicture->setFixedSize(pictureFrame_.grownBy(QMargins(frame, frame, frame, frame)));
 
     cbGray = new QCheckBox(QStringLiteral("Schwarzweiß"));
     cbGray->setObjectName(QStringLiteral("cbGray"));
@@ -293,8 +300,15 @@ void TfBrowser::Connect() {
             ShowCount();
         });
     });
-    connect(btPractise, &QPushButton::clicked, this,
-            [this] { Guarded(errors_, [&] { emit practiseRequested(FlowersToPractise(), list_); }); });
+    // The run is played in the main window, which the browser would cover: it steps aside and
+    // comes back, ticks and all, with "Blumen ansehen…".
+    connect(btPractise, &QPushButton::clicked, this, [this] {
+        Guarded(errors_, [&] {
+            const QList<int> flowers = FlowersToPractise();
+            hide();
+            emit practiseRequested(flowers, list_);
+        });
+    });
     connect(btCards, &QPushButton::clicked, this,
             [this] { Guarded(errors_, [&] { emit cardsRequested(FlowersToPractise(), list_); }); });
     connect(btClose, &QPushButton::clicked, this, [this] { Guarded(errors_, [&] { reject(); }); });
@@ -414,7 +428,7 @@ void TfBrowser::ShowPicture() {
     const std::string file =
         PictureFile(flowers_[size_t(index)].Name, gray ? PicType::Gray : PicType::Color);
     try {
-        ShowPictureInFrame(imPicture, file, kPictureFrame);
+        ShowPictureInFrame(imPicture, file, pictureFrame_);
         NoteShownPicture(imPicture, file);
         imPicture->setAccessibleName(
             (gray ? QStringLiteral("Schwarzweißbild: ") : QStringLiteral("Bild: ")) + name);

@@ -68,7 +68,8 @@ public:
     QList<int> FlowersToPractise() const;
 
 signals:
-    // "Diese Blumen üben": a run of the main window's kind over `flowers` in the list `list`.
+    // "Diese Blumen üben": a run of the main window's kind over `flowers` in the list `list`. The
+    // window has hidden itself, so that it does not cover the run; it keeps its state.
     void practiseRequested(const QList<int>& flowers, FlowerList list);
     // "Karteikarten…": the cards of `flowers` of the list `list`.
     void cardsRequested(const QList<int>& flowers, FlowerList list);
@@ -96,6 +97,7 @@ private:
     FlowerListModel* model_ = nullptr;
     PictureEnlarger* enlarger_ = nullptr;
     bool refilling_ = false; // the list's rows are being made anew
+    QSize pictureFrame_;     // the picture's frame, 400 × 300 where the screen has the room
 
     QComboBox* cobList = nullptr;
     QLineEdit* edSearch = nullptr;

@@ -12,18 +12,22 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-// The picture on a card: the @2x pictures at their own size.
-constexpr QSize kPictureFrame{400, 300};
-// Room beside the picture for the name and the details of the back.
+// Room beside the picture for the name and the details of the back, at most and at least.
 constexpr int kTextWidth = 420;
+constexpr int kLeastTextWidth = 280;
+// Room the window keeps above and below the card on a small screen.
+constexpr int kBesideCardHeight = 200;
 
 QLabel* PlainLabel(const char* objectName) {
     auto* label = new QLabel;
@@ -44,6 +48,31 @@ QPushButton* Button(const QString& text, const char* objectName, const QString& 
     button->setDefault(false);
     return button;
 }
+
+// The card: a frame that shows when it has the keyboard focus (the keys work on it).
+class CardFrame : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Highlight), 2);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QFrame::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QFrame::focusOutEvent(event);
+        update();
+    }
+};
 
 QString CardsText(int count) {
     return count == 1 ? QStringLiteral("1 Karte") : QStringLiteral("%1 Karten").arg(count);
@@ -84,7 +113,7 @@ void TfCards::BuildControls() {
     cbNameFirst->setToolTip(cbNameFirst->accessibleDescription());
 
     // The card.
-    frCard = new QFrame;
+    frCard = new CardFrame;
     frCard->setObjectName(QStringLiteral("frCard"));
     frCard->setFrameShape(QFrame::StyledPanel);
     frCard->setFrameShadow(QFrame::Raised);
@@ -98,8 +127,16 @@ void TfCards::BuildControls() {
     imCard->setAlignment(Qt::AlignCenter);
     imCard->setWordWrap(true);
     imCard->setTextFormat(Qt::PlainText);
+    // The @2x pictures at their own size, smaller on a small screen.
+    const QScreen* screenShown = parentWidget() ? parentWidget()->screen() : screen();
+    const QSize available =
+        screenShown ? screenShown->availableGeometry().size() : QSize(1280, 1024);
+    const int margins = 6 * fontMetrics().height();
+    pictureFrame_ = LearningPictureFrame(available, kLeastTextWidth + margins, kBesideCardHeight);
+    const int textWidth =
+        std::clamp(available.width() - pictureFrame_.width() - margins, kLeastTextWidth, kTextWidth);
     const int frame = imCard->frameWidth();
-    imCard->setFixedSize(kPictureFrame.grownBy(QMargins(frame, frame, frame, frame)));
+    imCard->setFixedSize(pictureFrame_.grownBy(QMargins(frame, frame, frame, frame)));
 
     laCardName = PlainLabel("laCardName");
     QFont name = laCardName->font();
@@ -128,7 +165,7 @@ void TfCards::BuildControls() {
     auto* textBox = new QWidget;
     textBox->setObjectName(QStringLiteral("cardText"));
     textBox->setLayout(text);
-    textBox->setFixedWidth(kTextWidth);
+    textBox->setFixedWidth(textWidth);
     auto* cardLayout = new QHBoxLayout(frCard);
     cardLayout->addWidget(imCard, 0, Qt::AlignTop);
     cardLayout->addWidget(textBox, 0);
@@ -147,6 +184,13 @@ void TfCards::BuildControls() {
     sort->addWidget(btTurn);
     sort->addWidget(btKnown);
     sort->addStretch(1);
+    laKeys = PlainLabel("laKeys");
+    laKeys->setWordWrap(false);
+    laKeys->setAlignment(Qt::AlignCenter);
+    laKeys->setText(QStringLiteral("Leertaste: aufdecken  ·  →: gewusst  ·  ←: nicht gewusst  ·  "
+                                   "+: Bild groß"));
+    laKeys->setAccessibleName(laKeys->text());
+    laKeys->setForegroundRole(QPalette::PlaceholderText);
 
     laKind = PlainLabel("laKind");
     laKind->setWordWrap(false);
@@ -172,6 +216,7 @@ void TfCards::BuildControls() {
     layout->addLayout(top);
     layout->addWidget(frCard, 1);
     layout->addLayout(sort);
+    layout->addWidget(laKeys);
     layout->addLayout(end);
 
     setTabOrder(frCard, btNotKnown);
@@ -283,7 +328,7 @@ void TfCards::ShowCard() {
     if (pictureShown) {
         const std::string file = PictureFile(flower.Name, PicType::Color);
         try {
-            ShowPictureInFrame(imCard, file, kPictureFrame);
+            ShowPictureInFrame(imCard, file, pictureFrame_);
             NoteShownPicture(imCard, file);
         } catch (const std::exception& error) {
             // Told in the frame: the card can be learnt from its text all the same.
@@ -296,7 +341,8 @@ void TfCards::ShowCard() {
         imCard->setAccessibleName(QStringLiteral("Bild verdeckt"));
     }
 
-    laCardName->setVisible(nameShown);
+    // On the back the details name the flower.
+    laCardName->setVisible(nameShown && !turned_);
     laCardName->setText(name);
     laCardName->setAccessibleName(QStringLiteral("Name: ") + name);
     laCardHint->setVisible(!turned_);
@@ -401,8 +447,12 @@ void TfCards::btNotKnownClick() {
 void TfCards::btHardClick() {
     Guarded(errors_, [this] {
         const std::vector<int>& hard = deck_->HardCards();
-        if (!hard.empty())
-            emit hardCardsRequested(QList<int>(hard.begin(), hard.end()), list_);
+        if (hard.empty())
+            return;
+        const QList<int> cards(hard.begin(), hard.end());
+        // The run is played in the main window, which the cards would cover; the deck is done.
+        close();
+        emit hardCardsRequested(cards, list_);
     });
 }
 

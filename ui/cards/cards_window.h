@@ -63,7 +63,8 @@ public slots:
     void btAgainClick();
 
 signals:
-    // "Schwierige abfragen": a run of the main window's kind over `cards` in the list `list`.
+    // "Schwierige abfragen": a run of the main window's kind over `cards` in the list `list`. The
+    // window has closed (it would cover the run).
     void hardCardsRequested(const QList<int>& cards, FlowerList list);
 
 protected:
@@ -90,6 +91,7 @@ private:
     bool turned_ = false;
     QString kindTitle_;
     PictureEnlarger* enlarger_ = nullptr;
+    QSize pictureFrame_; // the picture's frame, 400 × 300 where the screen has the room
 
     QLabel* laProgress = nullptr;
     QCheckBox* cbNameFirst = nullptr;
@@ -100,6 +102,7 @@ private:
     FlowerDetails* details_ = nullptr;
     QLabel* laCardNote = nullptr;
     QLabel* laDone = nullptr;
+    QLabel* laKeys = nullptr;
     QPushButton* btNotKnown = nullptr;
     QPushButton* btTurn = nullptr;
     QPushButton* btKnown = nullptr;

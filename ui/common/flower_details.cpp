@@ -90,6 +90,7 @@ FlowerDetails::FlowerDetails(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(laName);
     layout->addLayout(form_);
+    layout->addStretch(1);
     Show(nullptr, nullptr);
 }
 
@@ -113,7 +114,7 @@ void FlowerDetails::SetRow(Row& row, const QString& text, FactMark mark, const Q
     row.value->setAccessibleName(Spoken(mark) + row.text + QStringLiteral(": ") + text);
     row.value->setToolTip(source.isEmpty() ? QString()
                                            : PlainToolTip(QStringLiteral("Quelle: ") + source));
-    QFont font = row.value->font();
+    QFont font = this->font();
     font.setBold(mark == FactMark::Poisonous || mark == FactMark::Protected);
     row.value->setFont(font);
     row.caption->setFont(font);
@@ -152,7 +153,7 @@ void FlowerDetails::Show(const TFlower* flower, const TFlowerFacts* facts) {
     for (size_t i = 0; i < profile_.size() && i < lines.size(); ++i)
         SetRow(profile_[i], Qt8(lines[i].text));
     // Botanical names are set in italics.
-    QFont sci = profile_[2].value->font();
+    QFont sci = font();
     sci.setItalic(profile.hasSciName);
     profile_[2].value->setFont(sci);
 

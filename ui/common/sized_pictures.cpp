@@ -95,6 +95,15 @@ SizedPicture ReadLargestPicture(const std::string& path, QSize room, qreal ratio
                          [&](const std::string& file) { return ReadInto(file, room, ratio); });
 }
 
+QSize LearningPictureFrame(QSize available, int besideWidth, int belowHeight) {
+    const int roomWidth = available.width() - besideWidth;
+    const int roomHeight = available.height() - belowHeight;
+    int width = 400;
+    while (width > 200 && (width > roomWidth || width * 3 / 4 > roomHeight))
+        width -= 40;
+    return {width, width * 3 / 4};
+}
+
 std::string ShowPictureInFrame(QLabel* label, const std::string& path, QSize frame) {
     qreal ratio = label->devicePixelRatioF();
     if (ratio <= 1 && label->screen() != nullptr)

@@ -47,6 +47,12 @@ SizedPicture ReadLargestPicture(const std::string& path, QSize room, qreal ratio
 // proportions kept; never enlarged.
 QSize FittedPictureSize(QSize pixels, QSize room);
 
+// The picture frame of the windows for learning (the browser, the cards): 400 × 300 logical
+// pixels, the size of the @2x files, made smaller in steps of 4:3 down to 200 × 150 where the
+// available area `available` (logical pixels) lacks the room for it beside `besideWidth` pixels of
+// other controls and above `belowHeight` pixels of them.
+QSize LearningPictureFrame(QSize available, int besideWidth, int belowHeight);
+
 // Shows the picture of `path` in `label`, read for a frame of `frame` logical pixels on the
 // label's screen (ReadPictureForFrame), and returns the file it came from. Throws like
 // ReadPictureForFrame; the label then keeps what it showed.

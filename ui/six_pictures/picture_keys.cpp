@@ -27,7 +27,9 @@ bool PictureKeys::eventFilter(QObject* watched, QEvent* event) {
         for (size_t place = 0; place < pictures_.size(); ++place)
             if (watched == pictures_[place] &&
                 static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-                boxes_[place]->toggle();
+                if (lastToggled_ == int(place))
+                    boxes_[place]->toggle();
+                lastToggled_ = -1;
                 skipRelease_ = true;
             }
         return QObject::eventFilter(watched, event);
@@ -49,6 +51,7 @@ bool PictureKeys::eventFilter(QObject* watched, QEvent* event) {
             !picture->rect().contains(click->position().toPoint()))
             break;
         boxes_[place]->toggle();
+        lastToggled_ = int(place);
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -25,4 +25,5 @@ private:
     std::array<QLabel*, 6> pictures_;
     std::array<QCheckBox*, 6> boxes_;
     bool skipRelease_ = false; // the release that ends a double click
+    int lastToggled_ = -1;     // the place the last click ticked or unticked
 };
