@@ -11,12 +11,15 @@
 # named packages and not those of the build (tools/content/setup.sh).
 set -euo pipefail
 
+# xvfb and dbus-x11 serve the test of a start without a D-Bus session bus
+# (tests/install/session_bus_test.sh): an X display, and the dbus-launch that would start a bus.
 build_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-image-formats-plugins qt6-gtk-platformtheme qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xdg-utils
+  xvfb dbus-x11
 )
 only=false
 extra=()

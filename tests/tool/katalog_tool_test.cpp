@@ -282,6 +282,15 @@ TEST(KatalogCheck, FindsEachKindOfProblem) {
                          .period1 = "0405",
                          .sci = "Flora nova"}),
          "PROBLEM: Zeile 91 (Große Überraschung): ./pics/Grosse_Überraschung2.jpg fehlt"},
+        // The file is there (the title picture), but only by a way out of pics/ and back.
+        {"picture outside pics", -1,
+         MakeLine(Record{.name = "../pics/Blumen",
+                         .lists = "  3",
+                         .colors = "W",
+                         .period1 = "0405",
+                         .sci = "Flora extra"}),
+         "PROBLEM: Zeile 91 (../pics/Blumen): ./pics/../pics/Blumen.jpg führt mit „..“ aus dem "
+         "Ordner pics hinaus"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = SampleCatalogueLines();

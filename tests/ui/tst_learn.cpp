@@ -395,7 +395,7 @@ void LearnTest::optionOffShowsNothingButTheMarksDescription() {
     if (QTest::currentTestFailed())
         return;
     const QString expected = "Richtige Antwort: " + ExpectedRightAnswer(w);
-    QCOMPARE(V(w).imEval->toolTip(), expected);
+    QCOMPARE(ShownToolTip(V(w).imEval->toolTip()), expected);
     QCOMPARE(V(w).imEval->accessibleDescription(), expected);
     QCOMPARE(VisibleTexts(w).filter("laSolution"), QStringList());
     QCOMPARE(VisibleTexts(w).filter("tooltip"), QStringList{"imEval tooltip"});
@@ -425,7 +425,7 @@ void LearnTest::optionOnShowsTheRightAnswerUntilTheNextQuestion() {
     const QuizState& s = w.Run().State();
     const QString right = ExpectedRightAnswer(w);
     QCOMPARE(solution->text(), "Richtige Antwort: " + right);
-    QCOMPARE(V(w).imEval->toolTip(), solution->text());
+    QCOMPARE(ShownToolTip(V(w).imEval->toolTip()), solution->text());
 
     // The right boxes of the group on show are marked; no other box.
     QStringList expectedMarks;

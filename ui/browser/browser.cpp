@@ -8,6 +8,7 @@
 #include "ui/common/errors.h"
 #include "ui/common/flower_details.h"
 #include "ui/common/sized_pictures.h"
+#include "ui/common/held_keys.h"
 #include "ui/common/text.h"
 
 #include <QCheckBox>
@@ -39,6 +40,7 @@ constexpr int kBelowPicture = 220;
 QLabel* Caption(const QString& text, const char* objectName, QWidget* buddy = nullptr) {
     auto* label = new QLabel(text);
     label->setObjectName(QLatin1String(objectName));
+    label->setTextFormat(Qt::PlainText);
     if (buddy)
         label->setBuddy(buddy);
     return label;
@@ -157,10 +159,11 @@ void TfBrowser::BuildControls() {
     // Right: the selected flower.
     imPicture = new QLabel;
     imPicture->setObjectName(QStringLiteral("imPicture"));
+    // Where the picture cannot be shown, the frame tells why, naming the file.
+    imPicture->setTextFormat(Qt::PlainText);
     imPicture->setFrameShape(QFrame::StyledPanel);
     imPicture->setAlignment(Qt::AlignCenter);
     imPicture->setWordWrap(true);
-    imPicture->setTextFormat(Qt::PlainText);
     // The @2x pictures at their own size, smaller on a small screen.
     const QScreen* screenShown = parentWidget() ? parentWidget()->screen() : screen();
     const QSize available =
@@ -441,6 +444,9 @@ void TfBrowser::ShowPicture() {
 }
 
 bool TfBrowser::eventFilter(QObject* watched, QEvent* event) {
+    // Return in the search field goes to the list once, however long it is held.
+    if ((watched == edSearch || watched == lbFlowers) && IsHeldReturn(event))
+        return true;
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

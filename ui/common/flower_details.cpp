@@ -1,7 +1,6 @@
 #include "ui/common/flower_details.h"
 
 #include "quiz/profile.h"
-#include "ui/common/plain_tooltip.h"
 #include "ui/common/text.h"
 
 #include <QFormLayout>
@@ -113,7 +112,7 @@ void FlowerDetails::SetRow(Row& row, const QString& text, FactMark mark, const Q
     row.value->setText(text);
     row.value->setAccessibleName(Spoken(mark) + row.text + QStringLiteral(": ") + text);
     row.value->setToolTip(source.isEmpty() ? QString()
-                                           : PlainToolTip(QStringLiteral("Quelle: ") + source));
+                                           : ToolTipText(QStringLiteral("Quelle: ") + source));
     QFont font = this->font();
     font.setBold(mark == FactMark::Poisonous || mark == FactMark::Protected);
     row.value->setFont(font);

@@ -18,6 +18,12 @@ void LoadPicture(QLabel* target, const std::string& path);
 // LoadPicture.
 QImage ReadPictureToFit(const std::string& path, QSize box);
 
-// The picture at `path` at its own size where it fits `box` (device pixels), else decoded at the
-// size that fits, its proportions kept: never enlarged. Throws like LoadPicture.
+// The picture at `path` at its own size, or decoded at the size that fits `box` (device pixels)
+// where it is larger; throws like LoadPicture.
 QImage ReadPictureAtMost(const std::string& path, QSize box);
+
+// Every picture is read the same way: only a regular file (a pipe or device in its place is
+// refused without waiting), none whose whole decoding would exceed Qt's memory limit, a flower's
+// picture only inside the pictures folder (StaysInPicturesFolder), turned upright by its EXIF
+// orientation, and a JPEG that was cut short is refused ("… unvollständig") rather than shown
+// with its missing part grey.

@@ -1,6 +1,7 @@
 #include "ui/main_window/closing_message.h"
 
 #include "quiz/run.h"
+#include "ui/common/message_box.h"
 #include "ui/common/text.h"
 
 #include <QMessageBox>
@@ -14,7 +15,7 @@ ClosingChoice ShowClosingMessage(QWidget* parent, const QuizRun& run) {
                                         "nicht geladen werden konnten:")};
         for (const std::string& picture : run.FailedPictures())
             text << QStringLiteral("• ") + Qt8(picture);
-        QMessageBox::information(parent, QStringLiteral("Petalix"), text.join(u'\n'));
+        ShowInformation(parent, QStringLiteral("Petalix"), text.join(u'\n'));
         return ClosingChoice::Nothing;
     }
     QMessageBox box(QMessageBox::Information, QStringLiteral("Petalix"),
@@ -32,6 +33,8 @@ ClosingChoice ShowClosingMessage(QWidget* parent, const QuizRun& run) {
     newRunButton->setAccessibleDescription(newRunButton->toolTip());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    // The Return that answered the last question, held, does not close the message as well.
+    PrepareMessageBox(box);
     box.exec();
     if (box.clickedButton() == reviewButton)
         return ClosingChoice::Review;

@@ -2,7 +2,6 @@
 
 #include "quiz/kinds.h"
 #include "quiz/run.h"
-#include "ui/common/plain_tooltip.h"
 #include "ui/common/text.h"
 #include "ui_petalix.h"
 
@@ -68,7 +67,7 @@ MainMenu::MainMenu(QMainWindow* window, const Ui::TfPetalix& ui) : ui_(ui) {
         "Leerzeichen, mit ae, oe, ue, ss und – ab sechs Buchstaben – mit einem Tippfehler als "
         "richtig, außer die Schreibweise ist die Antwort einer anderen Blume. Die richtige "
         "Schreibweise steht dann unter der Antwort, auch ohne „Lösung zeigen“.");
-    mOptionsSpelling->setToolTip(PlainToolTip(spelling));
+    mOptionsSpelling->setToolTip(ToolTipText(spelling));
     mOptionsSpelling->setStatusTip(spelling);
     mOptionsSpelling->setWhatsThis(spelling);
     ui.mOptions->addAction(mOptionsSpelling);

@@ -15,6 +15,7 @@
 #include "ui/cards/cards_window.h"
 #include "ui/common/flower_details.h"
 #include "ui/common/errors.h"
+#include "ui/common/message_box.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
 #include "ui/help/help_opener.h"
@@ -31,7 +32,6 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
@@ -515,7 +515,7 @@ void TfPetalix::mHelpAboutClick() {
             QString(),
             QStringLiteral("Version ") + QStringLiteral(PETALIX_VERSION),
         };
-        QMessageBox::information(this, QStringLiteral("Über \"Petalix\""),
-                                 lines.join(QStringLiteral("\r\n")));
+        ShowInformation(this, QStringLiteral("Über \"Petalix\""),
+                        lines.join(QStringLiteral("\r\n")));
     });
 }

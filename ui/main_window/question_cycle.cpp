@@ -5,6 +5,7 @@
 
 #include "ui/big_picture/shown_picture.h"
 #include "ui/common/errors.h"
+#include "ui/common/message_box.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
 #include "ui/main_window/answer_controls.h"
@@ -16,7 +17,6 @@
 #include "ui/six_pictures/flowers.h"
 #include "ui_petalix.h"
 
-#include <QMessageBox>
 #include <QTimer>
 
 #include <optional>
@@ -73,7 +73,7 @@ bool TfPetalix::StartOfRun(bool repeatMissed) {
 // The window after the run's start, or the message why it did not start (then nothing changes).
 bool TfPetalix::BeginRun(const std::optional<std::string>& refusal) {
     if (refusal) {
-        QMessageBox::information(this, QStringLiteral("Petalix"), Qt8(*refusal));
+        ShowInformation(this, QStringLiteral("Petalix"), Qt8(*refusal));
         return false;
     }
     // The options stay as they are for the whole run.
@@ -111,7 +111,7 @@ void TfPetalix::PractiseFlowers(const std::vector<int>& flowers, FlowerList list
         return;
     // The flowers left out, before the first question.
     if (!chosen.note.empty())
-        QMessageBox::information(this, QStringLiteral("Petalix"), Qt8(chosen.note));
+        ShowInformation(this, QStringLiteral("Petalix"), Qt8(chosen.note));
     AskNextQuestion();
 }
 
@@ -245,7 +245,7 @@ bool TfPetalix::PickSixFlowers(const Question& question) {
         }
         const QString caption = Qt8(choice.caption);
         if (!pictures)
-            answers_->cbFlowers[p]->setText(caption);
+            answers_->cbFlowers[p]->setText(ButtonCaption(caption));
         flowers_->SetCaption(place, caption);
         answers_->cbFlowers[p]->setChecked(false);
         flowers_->SetTicked(place, false);
@@ -264,7 +264,7 @@ void TfPetalix::AskInSixPictureWindow() {
     if (run_.Rules().MainWindowFlowerBoxes()) {
         for (int place = 0; place < 6; ++place) {
             const auto p = static_cast<size_t>(place);
-            answers_->cbFlowers[p]->setText(flowers_->Caption(place));
+            answers_->cbFlowers[p]->setText(ButtonCaption(flowers_->Caption(place)));
             answers_->cbFlowers[p]->setChecked(sixWindowAnswer_.ticks[p]);
         }
     }

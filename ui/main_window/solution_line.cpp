@@ -4,7 +4,6 @@
 #include "ui/big_picture/shown_picture.h"
 #include "ui/common/errors.h"
 #include "ui/common/pictures.h"
-#include "ui/common/plain_tooltip.h"
 #include "ui/common/text.h"
 
 #include <QCheckBox>
@@ -39,7 +38,7 @@ void SolutionLine::Show(const Verdict& verdict, bool onScreen,
     if (verdict.right && verdict.spellingForgiven) {
         // Right, but written otherwise: how the name is written, with or without "Lösung zeigen".
         const QString spelling = Qt8(verdict.spellingNote);
-        mark_->setToolTip(PlainToolTip(spelling));
+        mark_->setToolTip(ToolTipText(spelling));
         mark_->setAccessibleDescription(spelling);
         laSolution->setText(spelling);
         laSolution->show();
@@ -47,7 +46,7 @@ void SolutionLine::Show(const Verdict& verdict, bool onScreen,
     }
     const QString solution =
         verdict.right ? QString() : QStringLiteral("Richtige Antwort: ") + Qt8(verdict.rightAnswer);
-    mark_->setToolTip(solution);
+    mark_->setToolTip(ToolTipText(solution));
     mark_->setAccessibleDescription(solution);
     if (verdict.right || !onScreen)
         return;

@@ -5,6 +5,7 @@
 #include "ui/big_picture/picture_enlarger.h"
 #include "ui/common/flower_details.h"
 #include "ui/common/errors.h"
+#include "ui/common/held_keys.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
 #include "ui/help/help_opener.h"
@@ -47,7 +48,7 @@ QTableWidgetItem* Cell(const QString& text, const QString& accessible) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setData(Qt::AccessibleTextRole, accessible);
-    item->setToolTip(text);
+    item->setToolTip(ToolTipText(text));
     return item;
 }
 
@@ -67,6 +68,7 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporte
 
     laResult = new QLabel(this);
     laResult->setObjectName(QStringLiteral("laResult"));
+    laResult->setTextFormat(Qt::PlainText);
     QFont bold = laResult->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
@@ -90,6 +92,8 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporte
     tbReview->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tbReview->horizontalHeader()->setStretchLastSection(false);
     tbReview->setFocusPolicy(Qt::StrongFocus);
+    // Return opens the row's flower once, however long it is held.
+    IgnoreHeldReturn(tbReview);
 
     btShowFlower = new QPushButton(QStringLiteral("Blume ansehen…"), this);
     btShowFlower->setObjectName(QStringLiteral("btShowFlower"));

@@ -5,6 +5,7 @@
 #include "ui/common/errors.h"
 #include "ui/common/pictures.h"
 #include "ui/common/placement.h"
+#include "ui/common/text.h"
 #include "ui/help/help_opener.h"
 #include "ui/six_pictures/picture_keys.h"
 
@@ -30,6 +31,8 @@ constexpr int kX11MenuWindowType = 0x10;
 TfFlowers::TfFlowers(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
     : QDialog(parent), errors_(errors), ui(std::make_unique<Ui::TfFlowers>()) {
     ui->setupUi(this);
+    // The question names a flower of the catalogue: shown as it stands, never read as HTML.
+    ui->laQuestion->setTextFormat(Qt::PlainText);
     // A title bar without any buttons: the window is left with "Antwort" only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // Qt asks an X11 window manager for exactly that (Motif hints: move and resize only), but some
@@ -122,11 +125,11 @@ bool TfFlowers::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfFlowers::SetCaption(int place, const QString& caption) {
-    cbFlowers.at(static_cast<size_t>(place))->setText(caption);
+    cbFlowers.at(static_cast<size_t>(place))->setText(ButtonCaption(caption));
 }
 
 QString TfFlowers::Caption(int place) const {
-    return cbFlowers.at(static_cast<size_t>(place))->text();
+    return CaptionText(cbFlowers.at(static_cast<size_t>(place))->text());
 }
 
 void TfFlowers::SetTicked(int place, bool ticked) {
@@ -167,7 +170,8 @@ void TfFlowers::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (focusWidget() == ui->btAnswer)
+        // The Return held since the question came hands in nothing; only a new press does.
+        if (focusWidget() == ui->btAnswer && !event->isAutoRepeat())
             ui->btAnswer->click();
         event->accept();
         return;

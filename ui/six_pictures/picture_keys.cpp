@@ -10,6 +10,8 @@ PictureKeys::PictureKeys(QWidget* window, const std::array<QLabel*, 6>& pictures
     : QObject(window), pictures_(pictures), boxes_(boxes) {
     for (size_t place = 0; place < boxes_.size(); ++place) {
         auto* key = new QShortcut(QKeySequence(Qt::Key_1 + static_cast<int>(place)), window);
+        // A held key ticks once; its repeats would tick and untick on and on.
+        key->setAutoRepeat(false);
         connect(key, &QShortcut::activated, boxes_[place], &QCheckBox::toggle);
         pictures_[place]->installEventFilter(this);
         pictures_[place]->setCursor(Qt::PointingHandCursor);

@@ -9,9 +9,9 @@ class QLabel;
 class QWidget;
 
 // The six-picture window by keyboard and mouse: the keys 1 to 6 tick or untick the box of that
-// place, and a click on a picture ticks or unticks the box below it; a double click (which opens
-// the picture large) leaves the box as it was. It belongs to the window and
-// watches the pictures through an event filter.
+// place (once for a held key), and a click on a picture ticks or unticks the box below it; a
+// double click (which opens the picture large) leaves the box as it was. It belongs to the window
+// and watches the pictures through an event filter.
 class PictureKeys : public QObject {
 public:
     // Place p of `pictures` and `boxes` is answer place p.
