@@ -698,8 +698,11 @@ TEST(ShippedHelp, HelpPageDescribesTheProgram) {
              "„lowenzahn“ den Löwenzahn.",
          })
         EXPECT_TRUE(page.contains(QString::fromUtf8(statement))) << statement;
-    for (const char* named : {"<kbd>F1</kbd>", "Auswertung…", "Auswertung des letzten Durchgangs…",
-                              "Falsche wiederholen", "Blumen ansehen…"})
+    for (const char* named :
+         {"<kbd>F1</kbd>", "Auswertung…", "Auswertung des letzten Durchgangs…", "Falsche wiederholen",
+          "Blumen ansehen…", "Schreibweise nachsichtig prüfen", "Diese Blumen üben", "Neuer Durchgang",
+          "Karteikarten…", "Schwierige abfragen", "<kbd>Strg+1</kbd> bis <kbd>Strg+8</kbd>",
+          "Bilder groß ansehen"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(named))) << named;
     const QRegularExpression internal(QStringLiteral(R"re(href="#([^"]+)")re"));
     int links = 0;
