@@ -269,7 +269,7 @@ void TfBrowser::BuildControls() {
 
     // Room for the picture, the details of the shipped catalogue and the buttons, within the
     // screen the window opens on.
-    QSize size = sizeHint().expandedTo(QSize(940, 700));
+    QSize size = sizeHint().expandedTo(QSize(960, 760));
     if (const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen())
         size = size.boundedTo(shown->availableGeometry().size());
     resize(size);
