@@ -206,10 +206,18 @@ void CardsTest::byKeyboardAlone() {
                            "„Schwierige abfragen“ fragt sie im Quiz „Blütenfarben (Farbe)“.");
     QCOMPARE(cards->Deck().HardCards(), std::vector<int>{missed});
     QVERIFY(hard->isVisible() && hard->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), hard);
     QVERIFY(!known->isEnabled() && !notKnown->isEnabled() && !turn->isEnabled());
-
-    // Space on "Schwierige abfragen": the cards close, the run over the hard card starts.
+    // The card keeps the focus and tells the end; a Space meant for one more card does nothing.
+    QCOMPARE(QApplication::focusWidget(), card);
+    QCOMPARE(card->accessibleName(), "Karteikarten, fertig");
+    QCOMPARE(card->accessibleDescription(), done->text());
+    Press(Qt::Key_Space);
+    QVERIFY(w.findChild<TfCards*>("fCards"));
+    QCOMPARE(w.Run().Phase(), RunPhase::Ready);
+    // Tab goes on to "Schwierige abfragen"; Space there: the cards close, the run over the hard
+    // card starts.
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), hard);
     WindowPlayer player(program_, 9);
     Press(Qt::Key_Space);
     QTRY_VERIFY(!w.findChild<TfCards*>("fCards"));
@@ -429,7 +437,7 @@ void CardsTest::againDealsTheSameCards() {
     QCOMPARE(cards->Deck().Learnt(), 0);
     QVERIFY(cards->Deck().HardCards().empty());
     QVERIFY(Child<QPushButton>(cards, "btHard")->isHidden());
-    QCOMPARE(QApplication::focusWidget(), card);
+    QCOMPARE(cards->focusWidget(), card);
     cards->close();
 }
 

@@ -222,10 +222,10 @@ void TfCards::BuildControls() {
     setTabOrder(frCard, btNotKnown);
     setTabOrder(btNotKnown, btTurn);
     setTabOrder(btTurn, btKnown);
-    setTabOrder(btKnown, cbNameFirst);
-    setTabOrder(cbNameFirst, btHard);
+    setTabOrder(btKnown, btHard);
     setTabOrder(btHard, btAgain);
-    setTabOrder(btAgain, btClose);
+    setTabOrder(btAgain, cbNameFirst);
+    setTabOrder(cbNameFirst, btClose);
 
     frCard->installEventFilter(this);
 
@@ -408,9 +408,9 @@ void TfCards::ShowEnd() {
     btHard->setEnabled(hard > 0);
     btAgain->show();
     btAgain->setEnabled(deck_->Total() > 0);
-    QPushButton* next = hard > 0 ? btHard : btAgain;
-    if (next->isEnabled())
-        next->setFocus(Qt::OtherFocusReason);
+    // The focus stays on the card, which now tells the end: a Space meant for one more card starts
+    // nothing; Tab goes on to "Schwierige abfragen".
+    frCard->setFocus(Qt::OtherFocusReason);
 }
 
 void TfCards::btTurnClick() {
