@@ -113,6 +113,7 @@ private slots:
     void everyControlHasAGermanName();
     void pictureLargeFromACard();
     void againDealsTheSameCards();
+    void faultyFactsFileIsReportedOnce();
 
 private:
     TfCards* OpenCards();
@@ -438,6 +439,36 @@ void CardsTest::againDealsTheSameCards() {
     QVERIFY(cards->Deck().HardCards().empty());
     QVERIFY(Child<QPushButton>(cards, "btHard")->isHidden());
     QCOMPARE(cards->focusWidget(), card);
+    cards->close();
+}
+
+// A facts file with a fault is reported once, with file and line, when the facts are first needed;
+// the facts before the fault are shown, the windows work on.
+void CardsTest::faultyFactsFileIsReportedOnce() {
+    QByteArray facts = CardsFacts();
+    facts.replace("Edelweiß\tKorbblütler (Asteraceae)\tQuelle D\tno",
+                  "Edelweiß\tKorbblütler (Asteraceae)\tQuelle D\tvielleicht");
+    dir_->WriteBytes("Blumenfakten.tsv", facts);
+    TfPetalix& w = *program_.main;
+    QVERIFY(TakeErrors().isEmpty()); // nothing is read at start-up
+    w.findChild<QAction*>("mQuizBrowse")->trigger();
+    auto* browser = w.findChild<TfBrowser*>("fBrowser");
+    QVERIFY(browser);
+    const QStringList errors = TakeErrors();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.front().startsWith("Die Fakten zu den Blumen können nicht ganz gelesen werden"),
+             qPrintable(errors.front()));
+    QVERIFY2(errors.front().contains("Blumenfakten.tsv, Zeile 3"), qPrintable(errors.front()));
+    QVERIFY2(errors.front().contains("„vielleicht“"), qPrintable(errors.front()));
+    browser->ShowFlower(Fingerhut);
+    QVERIFY(Child<QLabel>(browser, "laPoisonous")->isVisible());
+    browser->ShowFlower(Edelweiss);
+    QVERIFY(Child<QLabel>(browser, "laFamily")->isHidden());
+    browser->close();
+    // The cards read nothing again.
+    TfCards* cards = OpenCards();
+    QVERIFY(cards);
+    QVERIFY(TakeErrors().isEmpty());
     cards->close();
 }
 
