@@ -17,7 +17,7 @@ out=${1:-$top/docs/screenshots}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 bash "$top/tools/setup.sh" xvfb xdotool imagemagick
-bash "$top/tools/build.sh" petalix
+bash "$top/tools/build.sh" --no-tests petalix
 
 tmp=$(mktemp -d)
 xvfb_pid=
