@@ -307,10 +307,10 @@ void MainWindowTest::tabOrderAndTabStops() {
     TfPetalix& w = *program.main;
     V(w).mQuiz4->trigger(); // the flower boxes are shown
     // The layout's order; after it, for players without a mouse, the name list and the two
-    // options of a run.
+    // options of a run, and last the picture, which "+" shows large.
     const QStringList expected = QStringList{"btQuestion", "edName"} + Numbered("cbSeason", 4) +
                                  Numbered("cbColor", 6) + Numbered("cbFlower", 6) +
-                                 QStringList{"cobNames", "cbList", "cbPicture"};
+                                 QStringList{"cobNames", "cbList", "cbPicture", "imFlower"};
     QCOMPARE(TabChain(V(w).btQuestion, V(w).centralwidget), expected);
     QCOMPARE(V(w).edQuestion->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(V(w).sgEval->focusPolicy(), Qt::NoFocus);
