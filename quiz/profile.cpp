@@ -52,8 +52,12 @@ FlowerProfile ProfileOf(const TFlower& flower) {
     facts.name = TrimUtf8(flower.Name);
     facts.shortName = NameOrNone(FlowerName(flower, NameForm::Short));
     facts.simpleName = NameOrNone(FlowerName(flower, NameForm::Simple));
-    facts.hasSciName = flower.HasSciName && !TrimUtf8(flower.SciName).empty();
-    facts.sciName = facts.hasSciName ? TrimUtf8(flower.SciName) : std::string(kNoFact);
+    // The name as written; a record made without the reader may carry only the quiz's name.
+    std::string sci = TrimUtf8(flower.WrittenSciName);
+    if (sci.empty() && flower.HasSciName)
+        sci = TrimUtf8(flower.SciName);
+    facts.hasSciName = !sci.empty();
+    facts.sciName = facts.hasSciName ? sci : std::string(kNoFact);
 
     std::vector<std::string> alt;
     for (const std::string& name : flower.AltNames)

@@ -23,7 +23,10 @@ struct FlowerProfile {
     std::string name;        // the full name
     std::string shortName;   // without the common adjectives; "–" when nothing is left
     std::string simpleName;  // the simplified name without them; "–" when nothing is left
-    std::string sciName;     // the scientific name the quiz asks; "–" where it asks none
+    // The scientific name as the catalogue writes it (TFlower::WrittenSciName), also a hybrid or a
+    // section the quiz does not ask ("Taraxacum sect. Ruderalia"); "–" where the catalogue gives
+    // none. The quiz itself asks only TFlower::SciName.
+    std::string sciName;
     bool hasSciName = false; // a scientific name is given (set in italics)
     std::string altNames;    // "Maiblume, Maiglocke"; "–" when there are none
     std::string colors;      // "Blau, Violett"; "keine Angabe" when the catalogue gives none

@@ -304,7 +304,8 @@ TEST(Cards, FactsOfAFlower) {
         // name, short, simplified, scientific, alternative, colours, months, seasons
         {"Echtes Maiglöckchen", "Maiglöckchen", "Maiglöckchen", "Convallaria majalis",
          "Maiblume, Maiglocke", "Weiß", "Mai bis Juni", "Frühling, Sommer"},
-        {"Gewöhnlicher Löwenzahn", "Löwenzahn", "Löwenzahn", "–", "Pusteblume, Kuhblume", "Gelb",
+        {"Gewöhnlicher Löwenzahn", "Löwenzahn", "Löwenzahn", "Taraxacum sect. Ruderalia",
+         "Pusteblume, Kuhblume", "Gelb",
          "April bis Mai und September bis Oktober", "Frühling, Herbst"},
         {"Ährige Teufelskralle", "Ährige Teufelskralle", "Teufelskralle", "Phyteuma spicatum", "–",
          "Blau", "Juni bis Juli", "Sommer"},
@@ -312,8 +313,8 @@ TEST(Cards, FactsOfAFlower) {
          "Dezember und Januar bis März", "Frühling, Winter"},
         {"Akelei", "Akelei", "Akelei", "Aquilegia vulgaris", "–", "Blau, Violett", "Juni",
          "Sommer"},
-        {"Zaunwinde", "Zaunwinde", "Zaunwinde", "–", "–", "keine Angabe", "keine Angabe",
-         "keine Angabe"},
+        {"Zaunwinde", "Zaunwinde", "Zaunwinde", "Calystegia × lucana", "–", "keine Angabe",
+         "keine Angabe", "keine Angabe"},
     };
     const std::vector<std::string> captions = {
         "Kurzer Name", "Vereinfachter Name", "Wissenschaftlich", "Andere Namen",
@@ -333,6 +334,9 @@ TEST(Cards, FactsOfAFlower) {
         EXPECT_EQ(facts.Text(), text);
         EXPECT_EQ(facts.hasSciName, want[3] != "–");
     }
+    // The profile shows the section and the hybrid as written; the quiz still asks neither.
+    EXPECT_FALSE(flowers[1].HasSciName);
+    EXPECT_FALSE(flowers[5].HasSciName);
     const FlowerProfile maiglocke = ProfileOf(flowers[0]);
     EXPECT_EQ(maiglocke.shortName, "Maiglöckchen");
     EXPECT_EQ(maiglocke.colors, "Weiß");

@@ -417,8 +417,10 @@ TEST(Erstellen, EveryColumnFormReadBackByTheProgramsReader) {
                                    "            Schulgarten\n"));
     EXPECT_THAT(credits, HasSubstr("  Blume:    Kornblume\n  Foto:     g.jpg\n"
                                    "  Nachweis: (in der Tabelle nicht angegeben)\n"));
-    // The title picture's entry comes from the data folder's credits.
-    EXPECT_THAT(credits, HasSubstr("Blumen.jpg, Blumen2.jpg, Blumen@2x.jpg, Blumen2@2x.jpg\n"
+    // The title picture's entry comes from the data folder's credits, with the larger pictures
+    // taken along.
+    EXPECT_THAT(credits, HasSubstr("Blumen.jpg, Blumen2.jpg, Blumen@2x.jpg, Blumen2@2x.jpg, "
+                                   "Blumen@3x.jpg, Blumen2@3x.jpg\n"
                                    "  Blume:   Titelbild „Blumen“\n"));
 }
 
@@ -959,7 +961,7 @@ TEST(Erstellen, TitleIconsAndHelpFromTheDataFolder) {
     ASSERT_EQ(w.Create().code, 0);
     for (const char* file :
          {"pics/Blumen.jpg", "pics/Blumen2.jpg", "pics/Blumen@2x.jpg", "pics/Blumen2@2x.jpg",
-          "correct.png", "false.png", "correct@2x.png", "false@2x.png", "help.html"})
+          "pics/Blumen@3x.jpg", "pics/Blumen2@3x.jpg", "correct.png", "false.png", "correct@2x.png", "false@2x.png", "help.html"})
         EXPECT_EQ(ReadText(w.Target() / file), ReadText(fs::path(PETALIX_DATA_DIR) / file)) << file;
 
     // Without --daten the tool looks where the installed quiz keeps its data, beside its own

@@ -107,22 +107,46 @@ QStringList PictureFiles() {
     return QDir(kDataDir + "/pics").entryList({"*.jpg"}, QDir::Files);
 }
 
-bool IsDoubleSize(const QString& file) {
-    return file.endsWith("@2x.jpg");
+// The sizes beyond 200 x 150, by the suffix of their files, smallest first.
+struct LargerSize {
+    const char* suffix;
+    QSize size;
+};
+constexpr LargerSize kLargerSizes[] = {
+    {"@2x", {400, 300}},
+    {"@3x", {600, 450}},
+    {"@4x", {800, 600}},
+};
+
+// "Name2.jpg", "@3x" -> "Name2@3x.jpg"
+QString SizedFile(const QString& file, const char* suffix) {
+    return file.chopped(4) + suffix + ".jpg";
 }
 
-// "Name2.jpg" -> "Name2@2x.jpg"
-QString DoubleSizeFile(const QString& file) {
-    return file.chopped(4) + "@2x.jpg";
+// "Name2@3x.jpg" -> the @3x entry; nullptr for a picture of 200 x 150.
+const LargerSize* LargerSizeOf(const QString& file) {
+    for (const LargerSize& larger : kLargerSizes)
+        if (file.endsWith(QLatin1String(larger.suffix) + ".jpg"))
+            return &larger;
+    return nullptr;
+}
+
+QSize SizeOf(const QString& file) {
+    const LargerSize* larger = LargerSizeOf(file);
+    return larger ? larger->size : QSize(200, 150);
 }
 
 // Sharpness floors, the same as the content self-check's: the variance of the 4-neighbour
 // Laplacian over the luminance. The out-of-focus forget-me-not of the first edition measured 8.
+// The same crop at a larger size has less detail per pixel, so each size has its own floor.
 constexpr double kSharpnessFloor = 200;
-constexpr double kSharpnessFloor2x = 50;
 
 double SharpnessFloor(const QString& file) {
-    return IsDoubleSize(file) ? kSharpnessFloor2x : kSharpnessFloor;
+    const LargerSize* larger = LargerSizeOf(file);
+    if (!larger)
+        return kSharpnessFloor;
+    const QString suffix = QLatin1String(larger->suffix);
+    return suffix == "@2x" ? 50 : suffix == "@3x" ? 20 : 10;
 }
 
 double LaplacianVariance(const QImage& picture) {
@@ -159,16 +183,16 @@ double MeanDifference(const QImage& a, const QImage& b) {
     return total / (3.0 * a.width() * a.height());
 }
 
-// An @2x picture enlarged further than this from its crop shows no more detail than the 200 x 150
-// one; the program then shows that one at ratio 2.
-constexpr double kMaxEnlargement2x = 1.5;
+// A picture enlarged further than this from its crop shows no more detail than the next smaller
+// one; the program then shows that one.
+constexpr double kMaxEnlargement = 1.5;
 
-double Enlargement2x(std::pair<int, int> crop) {
-    return std::max(400.0 / crop.first, 300.0 / crop.second);
+double Enlargement(std::pair<int, int> crop, QSize size) {
+    return std::max(double(size.width()) / crop.first, double(size.height()) / crop.second);
 }
 
-// The picture files that must ship: colour and gray for every name, and their @2x files exactly
-// where the crop has the pixels for them.
+// The picture files that must ship: colour and gray for every name, and their larger files
+// exactly where the crop has the pixels for them.
 std::set<QString> ExpectedPictureFiles() {
     const auto crops = CropSizes();
     std::set<QString> expected;
@@ -178,8 +202,9 @@ std::set<QString> ExpectedPictureFiles() {
         for (std::string_view type : {kPicColor, kPicGray}) {
             const QString file = QString::fromStdString(PictureFile(name, type)).mid(7);
             expected.insert(file);
-            if (crop != crops.end() && Enlargement2x(crop->second) <= kMaxEnlargement2x)
-                expected.insert(DoubleSizeFile(file));
+            for (const LargerSize& larger : kLargerSizes)
+                if (crop != crops.end() && Enlargement(crop->second, larger.size) <= kMaxEnlargement)
+                    expected.insert(SizedFile(file, larger.suffix));
         }
     }
     return expected;
@@ -313,53 +338,68 @@ TEST(ShippedPictures, EveryPictureIsAJpegOfItsSize) {
         const QImage image = reader.read();
         ASSERT_FALSE(image.isNull())
             << file.toStdString() << ": " << reader.errorString().toStdString();
-        EXPECT_EQ(image.size(), IsDoubleSize(file) ? QSize(400, 300) : QSize(200, 150))
-            << file.toStdString();
+        EXPECT_EQ(image.size(), SizeOf(file)) << file.toStdString();
     }
 }
 
 TEST(ShippedPictures, ColourAndGrayPicturesPairUpAndNoPictureIsStray) {
-    // Both sizes of colour and gray for every flower whose crop has the pixels, the small ones
-    // alone for the others; nothing else.
+    // Every size of colour and gray for which the flower's crop has the pixels, the small ones
+    // at least; nothing else.
     const QStringList files = PictureFiles();
     EXPECT_EQ(std::set<QString>(files.begin(), files.end()), ExpectedPictureFiles());
 }
 
-TEST(ShippedPictures, NoDoubleSizePictureEnlargedMoreThanOneAndAHalfTimes) {
+TEST(ShippedPictures, NoLargerPictureEnlargedMoreThanOneAndAHalfTimes) {
     const auto crops = CropSizes();
-    int doubled = 0;
+    std::map<std::string, int> shipped; // by suffix: the flowers that have the size
     for (const std::string& name : PictureNames()) {
         const QString file = QString::fromStdString(PictureFile(name, kPicColor)).mid(7);
-        if (!Exists(DoubleSizeFile(file)) && !Exists(DoubleSizeFile(file.chopped(4) + "2.jpg")))
-            continue;
-        ++doubled;
-        const auto crop = crops.find(name);
-        ASSERT_NE(crop, crops.end()) << name;
-        EXPECT_LE(Enlargement2x(crop->second), kMaxEnlargement2x)
-            << name << ": @2x picture from a crop of " << crop->second.first << " x "
-            << crop->second.second;
+        for (const LargerSize& larger : kLargerSizes) {
+            if (!Exists(SizedFile(file, larger.suffix)) &&
+                !Exists(SizedFile(file.chopped(4) + "2.jpg", larger.suffix)))
+                continue;
+            ++shipped[larger.suffix];
+            const auto crop = crops.find(name);
+            ASSERT_NE(crop, crops.end()) << name;
+            EXPECT_LE(Enlargement(crop->second, larger.size), kMaxEnlargement)
+                << name << ": " << larger.suffix << " picture from a crop of "
+                << crop->second.first << " x " << crop->second.second;
+        }
     }
-    // Most pictures have the pixels; a flower without them ships the small pictures only.
-    EXPECT_GT(doubled, 80);
+    // Most pictures have the pixels for 400 x 300 and 600 x 450, some for 800 x 600; a flower
+    // without them ships the smaller pictures only.
+    EXPECT_GT(shipped["@2x"], 80);
+    EXPECT_GT(shipped["@3x"], 50);
+    EXPECT_GT(shipped["@4x"], 5);
 }
 
-TEST(ShippedPictures, DoubleSizePictureShowsTheSameCrop) {
+TEST(ShippedPictures, LargerPictureShowsTheSameCrop) {
     // Both scaled down to 40 x 30, where sharpening and JPEG noise are gone: the same crop gives
     // nearly the same picture, a crop shifted by a tenth of its width does not.
     const auto coarse = [](const QImage& image) {
         return image.scaled(40, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_RGB32);
     };
+    int compared = 0;
     for (const QString& file : PictureFiles()) {
-        if (IsDoubleSize(file) || !Exists(DoubleSizeFile(file)))
+        if (LargerSizeOf(file))
             continue;
         const QImage small(kDataDir + "/pics/" + file);
-        const QImage big(kDataDir + "/pics/" + DoubleSizeFile(file));
-        ASSERT_FALSE(small.isNull() || big.isNull()) << file.toStdString();
-        EXPECT_LT(MeanDifference(coarse(small), coarse(big)), 4.0) << file.toStdString();
-        const QImage shifted = big.copy(40, 0, 360, 270);
-        EXPECT_GT(MeanDifference(coarse(small), coarse(shifted)), 4.0) << file.toStdString();
+        for (const LargerSize& larger : kLargerSizes) {
+            const QString bigFile = SizedFile(file, larger.suffix);
+            if (!Exists(bigFile))
+                continue;
+            const QImage big(kDataDir + "/pics/" + bigFile);
+            ASSERT_FALSE(small.isNull() || big.isNull()) << bigFile.toStdString();
+            EXPECT_LT(MeanDifference(coarse(small), coarse(big)), 4.0) << bigFile.toStdString();
+            const int tenth = big.width() / 10;
+            const QImage shifted = big.copy(tenth, 0, big.width() - tenth, big.height() * 9 / 10);
+            EXPECT_GT(MeanDifference(coarse(small), coarse(shifted)), 4.0)
+                << bigFile.toStdString();
+            ++compared;
+        }
     }
+    EXPECT_GT(compared, 250);
 }
 
 TEST(ShippedPictures, EveryPictureIsSharp) {
@@ -401,10 +441,11 @@ TEST(ShippedPictures, EveryPictureHasACreditRow) {
 TEST(ShippedPictures, GrayPicturesHaveNoColour) {
     for (const TFlower& flower : ShippedCatalogue()) {
         const QString file = QString::fromStdString(PictureFile(flower.Name, kPicGray)).mid(7);
-        for (const QString& path :
-             {kDataDir + "/pics/" + file, kDataDir + "/pics/" + DoubleSizeFile(file)}) {
-            if (!QFileInfo::exists(path) && path.endsWith("@2x.jpg"))
-                continue;
+        QStringList paths{kDataDir + "/pics/" + file};
+        for (const LargerSize& larger : kLargerSizes)
+            if (Exists(SizedFile(file, larger.suffix)))
+                paths << kDataDir + "/pics/" + SizedFile(file, larger.suffix);
+        for (const QString& path : paths) {
             const QImage image(path);
             ASSERT_FALSE(image.isNull()) << path.toStdString();
             EXPECT_TRUE(image.allGray()) << path.toStdString();
@@ -657,8 +698,11 @@ TEST(ShippedHelp, HelpPageDescribesTheProgram) {
              "„lowenzahn“ den Löwenzahn.",
          })
         EXPECT_TRUE(page.contains(QString::fromUtf8(statement))) << statement;
-    for (const char* named : {"<kbd>F1</kbd>", "Auswertung…", "Auswertung des letzten Durchgangs…",
-                              "Falsche wiederholen", "Blumen ansehen…"})
+    for (const char* named :
+         {"<kbd>F1</kbd>", "Auswertung…", "Auswertung des letzten Durchgangs…", "Falsche wiederholen",
+          "Blumen ansehen…", "Schreibweise nachsichtig prüfen", "Diese Blumen üben", "Neuer Durchgang",
+          "Karteikarten…", "Schwierige abfragen", "<kbd>Strg+1</kbd> bis <kbd>Strg+8</kbd>",
+          "Bilder groß ansehen"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(named))) << named;
     const QRegularExpression internal(QStringLiteral(R"re(href="#([^"]+)")re"));
     int links = 0;

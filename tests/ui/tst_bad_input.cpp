@@ -649,7 +649,8 @@ void BadInputTest::markupInNamesShownAsItStands() {
         QCheckBox* box = V(w).cbFlowers[p];
         QCOMPARE(CaptionText(box->text()), " " + flowerOf(w.Run().State().aChoices[p]));
         QVERIFY2(QKeySequence::mnemonic(box->text()).isEmpty(), qPrintable(box->text()));
-        QCOMPARE(ScreenReaderName(box), " " + flowerOf(w.Run().State().aChoices[p]));
+        // Read as it stands, without the caption's leading blank.
+        QCOMPARE(ScreenReaderName(box), flowerOf(w.Run().State().aChoices[p]));
     }
 
     // Kind 1 answered wrongly, the solution shown: the mark's tooltip and the solution line.

@@ -488,9 +488,11 @@ void LearnTest::optionStartsUnmarkedAndToggles() {
     QCOMPARE(option->text(), "Lösung zeigen");
     QVERIFY(option->isCheckable());
     QVERIFY(!option->isChecked());
-    // After the options of a run, before the view.
-    QCOMPARE(V(w).mOptions->actions().indexOf(option),
-             V(w).mOptions->actions().indexOf(w.findChild<QAction*>("mOptionsLargeView")) - 1);
+    // After the specified options, before forgiving spelling and the view.
+    const QList<QAction*> options = V(w).mOptions->actions();
+    QCOMPARE(options.at(options.size() - 3), option);
+    QCOMPARE(options.at(options.size() - 2)->objectName(), "mOptionsSpelling");
+    QCOMPARE(options.last()->objectName(), "mOptionsLargeView");
     option->trigger();
     QVERIFY(option->isChecked());
     option->trigger();
@@ -585,7 +587,7 @@ void LearnTest::reviewListsTheRun() {
     QCOMPARE(informative, result);
     QCOMPARE(V(w).sgEval->item(3, 1)->text(), rate);
     buttons.sort();
-    QCOMPARE(buttons, (QStringList{"Auswertung…", "OK"}));
+    QCOMPARE(buttons, (QStringList{"Auswertung…", "Neuer Durchgang", "OK"}));
     QVERIFY(!V(w).btQuestion->isEnabled());
     // OK opened nothing; the menu opens the review of the run.
     QCOMPARE(ReviewWindow(), nullptr);
@@ -981,27 +983,28 @@ void LearnTest::nameListPopupShowsLongEntriesWhole() {
     w.hide();
 }
 
-// After the layout's order, Tab reaches the name list and the two options of a run.
+// After the layout's order, Tab reaches the name list and the two options of a run, and last the
+// picture.
 void LearnTest::tabReachesTheNameListAndTheOptions() {
     TfPetalix& w = *w_;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     V(w).btQuestion->setFocus();
     QStringList reached;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(reached, (QStringList{"cobNames", "cbList", "btQuestion"}));
+    QCOMPARE(reached, (QStringList{"cobNames", "cbList", "imFlower", "btQuestion"}));
     V(w).mQuiz3->trigger();
     V(w).btQuestion->setFocus();
     reached.clear();
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(reached, (QStringList{"cbColor1", "cbColor2", "cbColor3", "cbColor4", "cbColor5",
-                                   "cbColor6", "cbPicture", "btQuestion"}));
+                                   "cbColor6", "cbPicture", "imFlower", "btQuestion"}));
     w.hide();
 }
 

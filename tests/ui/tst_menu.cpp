@@ -65,13 +65,13 @@ void MenuTest::menuTreeAndCaptions() {
         kinds << QString("mQuiz%1").arg(i);
     QCOMPARE(ItemNames(V(w).mMenu), (QStringList{"mQuiz", "mOptions", "mHelp"}));
     // The kinds and "Verlassen" as specified; between them, set apart by separators, the review of
-    // the last run and the flower browser.
-    const QStringList learning = {"", "mQuizReview", "mQuizBrowse", ""};
+    // the last run, the flower browser and the flash cards.
+    const QStringList learning = {"", "mQuizReview", "mQuizBrowse", "mQuizCards", ""};
     QCOMPARE(ItemNames(V(w).mQuiz), kinds + learning + QStringList{"mQuizExit"});
     QCOMPARE(ItemNames(V(w).mOptions),
              (QStringList{"mOptionsQuestions", "mOptionsFlowers", "mOptionsNamesShort",
                           "mOptionsNamesSimple", "mOptionsGray", "mOptionsSolution",
-                          "mOptionsLargeView"}));
+                          "mOptionsSpelling", "mOptionsLargeView"}));
     QCOMPARE(ItemNames(V(w).mOptionsFlowers),
              (QStringList{"mOptionsFlowers20", "mOptionsFlowers50", "mOptionsFlowersAll"}));
     QCOMPARE(ItemNames(V(w).mHelp), (QStringList{"mHelpHelp", "mHelpAbout"}));
@@ -93,6 +93,8 @@ void MenuTest::menuTreeAndCaptions() {
     QCOMPARE(V(w).mQuizExit->text(), "Verlassen");
     QCOMPARE(w.findChild<QAction*>("mQuizReview")->text(), "Auswertung des letzten Durchgangs…");
     QCOMPARE(w.findChild<QAction*>("mQuizBrowse")->text(), "Blumen ansehen…");
+    QCOMPARE(w.findChild<QAction*>("mQuizCards")->text(), "Karteikarten…");
+    QCOMPARE(w.findChild<QAction*>("mOptionsSpelling")->text(), "Schreibweise nachsichtig prüfen");
     QCOMPARE(V(w).mOptionsQuestions->text(), "Quizfragen ...");
     QCOMPARE(V(w).mOptionsNamesShort->text(), "Kurze Namen");
     QCOMPARE(V(w).mOptionsNamesSimple->text(), "Vereinfachte Namen");
@@ -100,8 +102,8 @@ void MenuTest::menuTreeAndCaptions() {
     QCOMPARE(V(w).mHelpHelp->text(), "Hilfe");
     QCOMPARE(V(w).mHelpAbout->text(), "Über");
 
-    // No shortcuts but F11 of "Großansicht", no access letters, no separators but the two around
-    // the learning items; marks only on the options.
+    // No shortcuts but Ctrl+1 to Ctrl+8 on the kinds and F11 on "Großansicht", no access letters,
+    // no separators but the two around the learning items; marks only on the options.
     QAction* largeView = w.findChild<QAction*>("mOptionsLargeView");
     QVERIFY(largeView);
     QCOMPARE(largeView->text(), "Großansicht");
@@ -113,6 +115,7 @@ void MenuTest::menuTreeAndCaptions() {
                                      V(w).mOptionsNamesSimple,
                                      V(w).mOptionsGray,
                                      w.findChild<QAction*>("mOptionsSolution"),
+                                     w.findChild<QAction*>("mOptionsSpelling"),
                                      largeView};
     for (QMenu* menu : {V(w).mQuiz, V(w).mOptions, V(w).mOptionsFlowers, V(w).mHelp}) {
         for (QAction* item : menu->actions()) {
@@ -120,8 +123,10 @@ void MenuTest::menuTreeAndCaptions() {
                 QCOMPARE(menu, V(w).mQuiz);
                 continue;
             }
+            const int kind = kinds.indexOf(item->objectName()) + 1;
             if (item != largeView)
-                QVERIFY(item->shortcut().isEmpty());
+                QCOMPARE(item->shortcut(), kind > 0 ? QKeySequence(QString("Ctrl+%1").arg(kind))
+                                                    : QKeySequence());
             QVERIFY(!item->text().contains('&'));
             QCOMPARE(item->isCheckable(), markable.contains(item));
         }

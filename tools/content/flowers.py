@@ -63,10 +63,16 @@ FAMES = ("1", "2", "3")
 # logical pixel.
 SIZE = (200, 150)
 SIZE_2X = (400, 300)
-# An @2x picture enlarged further than this from its source crop is no sharper than the 200 x 150
-# one scaled up by the screen; such a flower ships no @2x picture and the program shows the
-# 200 x 150 one.
-MAX_ENLARGEMENT_2X = 1.5
+# The larger sizes for the big picture window (and a projector): 600 x 450 and 800 x 600.
+SIZE_3X = (600, 450)
+SIZE_4X = (800, 600)
+# Every size beyond 200 x 150 by its file suffix ("@2x"), smallest first.
+LARGER_SIZES = (("@2x", SIZE_2X), ("@3x", SIZE_3X), ("@4x", SIZE_4X))
+# A picture enlarged further than this from its source crop is no sharper than the next smaller
+# one scaled up by the screen; a flower ships a larger size only where its crop has the pixels
+# for it, and the program shows the largest one it finds.
+MAX_ENLARGEMENT = 1.5
+MAX_ENLARGEMENT_2X = MAX_ENLARGEMENT
 
 class TableError(Exception):
     """A fault in flowers.tsv; the message names the line."""
@@ -170,34 +176,73 @@ def picture_files(name):
     return base + ".jpg", base + "2.jpg"
 
 
+def sized_file(file, suffix):
+    """The same picture in a larger size: "Name2.jpg", "@3x" -> "Name2@3x.jpg"."""
+    stem, ext = os.path.splitext(file)
+    return stem + suffix + ext
+
+
 def double_size_file(file):
     """The 400 x 300 picture beside a 200 x 150 one: "Name2.jpg" -> "Name2@2x.jpg"."""
-    stem, ext = os.path.splitext(file)
-    return stem + "@2x" + ext
+    return sized_file(file, "@2x")
+
+
+def size_of_file(file):
+    """The pixel size a shipped picture file has by its name."""
+    for suffix, size in LARGER_SIZES:
+        if file.endswith(suffix + ".jpg"):
+            return size
+    return SIZE
+
+
+def base_file(file):
+    """The 200 x 150 picture of a larger one: "Name2@3x.jpg" -> "Name2.jpg"."""
+    for suffix, _ in LARGER_SIZES:
+        if file.endswith(suffix + ".jpg"):
+            return file[:-len(suffix + ".jpg")] + ".jpg"
+    return file
 
 
 def all_picture_files(name):
-    """Colour, gray and their double-size pictures of a flower (or of "Blumen")."""
+    """Colour, gray and their pictures in every larger size, of a flower (or of "Blumen"): colour
+    and gray of 200 x 150 first, then the @2x pair, the @3x pair and the @4x pair."""
     colour, gray = picture_files(name)
-    return colour, gray, double_size_file(colour), double_size_file(gray)
+    files = [colour, gray]
+    for suffix, _ in LARGER_SIZES:
+        files += [sized_file(colour, suffix), sized_file(gray, suffix)]
+    return tuple(files)
+
+
+def enlargement(row, size):
+    """How far a picture of `size` would be enlarged from the row's crop."""
+    _, _, w, h = parse_crop(row["crop"])
+    return max(size[0] / w, size[1] / h)
 
 
 def enlargement_2x(row):
     """How far the 400 x 300 picture would be enlarged from the row's crop."""
-    _, _, w, h = parse_crop(row["crop"])
-    return max(SIZE_2X[0] / w, SIZE_2X[1] / h)
+    return enlargement(row, SIZE_2X)
 
 
 def has_double_size(row):
     """Whether the row's crop has the pixels for an honest 400 x 300 picture."""
-    return enlargement_2x(row) <= MAX_ENLARGEMENT_2X
+    return enlargement_2x(row) <= MAX_ENLARGEMENT
+
+
+def larger_sizes(row):
+    """The larger sizes (suffix, size) the row's crop has the pixels for, smallest first."""
+    return [(suffix, size) for suffix, size in LARGER_SIZES
+            if enlargement(row, size) <= MAX_ENLARGEMENT]
 
 
 def shipped_picture_files(row):
-    """The picture files made for a row: colour and gray, and their @2x files where the crop has
-    the pixels."""
-    files = all_picture_files(row["name"])
-    return files if has_double_size(row) else files[:2]
+    """The picture files made for a row: colour and gray, and the pair of every larger size the
+    crop has the pixels for (@2x, @3x, @4x)."""
+    colour, gray = picture_files(row["name"])
+    files = [colour, gray]
+    for suffix, _ in larger_sizes(row):
+        files += [sized_file(colour, suffix), sized_file(gray, suffix)]
+    return tuple(files)
 
 
 def parse_crop(text):

@@ -5,7 +5,7 @@ The file is in Debian's machine-readable format
 (https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/): a
 "Files: *" paragraph for the program and everything else of the project
 (GPL-3+), then one "Files:" paragraph per picture pair (the flower's colour
-and gray pictures, with their @2x files where they ship) naming the holder,
+and gray pictures, with their @2x, @3x and @4x files where they ship) naming the holder,
 the licence, the source and what was done to the picture, taken from the same
 credit columns as data/pics/CREDITS; at the end a "License:" paragraph with
 the text of every licence used. The Creative Commons legal codes come from

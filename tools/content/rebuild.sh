@@ -14,10 +14,7 @@ cd "$top"
 bash tools/content/setup.sh
 if [ -z "${PETALIX_KATALOG:-}" ]; then
   bash tools/setup.sh
-  if [ ! -f build/CMakeCache.txt ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-  fi
-  cmake --build build --target petalix-katalog > /dev/null
+  bash tools/build.sh --no-tests petalix-katalog > /dev/null
 fi
 
 py=/usr/bin/python3

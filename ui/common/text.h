@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QString>
 #include <QTextDocument>
+#include <QWidget>
 
 #include <string_view>
 
@@ -26,4 +28,22 @@ inline QString ButtonCaption(QString text) {
 }
 inline QString CaptionText(QString caption) {
     return caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// Captions `button` with `text` as it stands (ButtonCaption) and names it for screen readers with
+// the text without the blanks around it: " Weiß" stays the caption, "Weiß" is what is read.
+inline void SetButtonCaption(QAbstractButton* button, const QString& text) {
+    button->setText(ButtonCaption(text));
+    button->setAccessibleName(text.trimmed());
+}
+
+// Names every button and check box under `root` whose caption has blanks around it (" Weiß",
+// " Blume 1") with its caption without them, for screen readers; the captions stay as they are.
+// A caption changed later is set with SetButtonCaption.
+inline void NameButtonsWithoutPadding(QWidget* root) {
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        const QString text = CaptionText(button->text());
+        if (button->accessibleName().isEmpty() && text != text.trimmed())
+            button->setAccessibleName(text.trimmed());
+    }
 }

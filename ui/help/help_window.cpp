@@ -1,26 +1,23 @@
 #include "ui/help/help_window.h"
 
 #include "catalogue/files.h"
+#include "ui/help/help_browser.h"
 #include "ui/common/errors.h"
 #include "ui/common/held_keys.h"
-#include "ui/common/pictures.h"
 #include "ui/common/placement.h"
 #include "ui/help/help_folder.h"
 
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 namespace {
@@ -34,76 +31,6 @@ constexpr int kTextPixels = 15;
 
 // Room between the frame and the page, in pixels.
 constexpr int kPageMargin = 12;
-
-// Largest file the window reads for a page or a style sheet; the page has some 50 KB.
-constexpr long long kMaxResourceBytes = 16LL * 1024 * 1024;
-
-// Largest picture of a page, in device pixels; a larger one is decoded at the size that fits.
-constexpr QSize kMaxPicture{2400, 2400};
-
-// The bytes of the regular file at `path`, at most kMaxResourceBytes; empty when it is none, is
-// larger or cannot be read.
-QByteArray ReadLimited(const QString& path) {
-    try {
-        OpenedFile opened = OpenRegularFile(QFile::encodeName(path).toStdString());
-        if (opened.Size() > kMaxResourceBytes)
-            return {};
-        QFile file;
-        if (!file.open(opened.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-            return {};
-        opened.Release();
-        return file.read(kMaxResourceBytes);
-    } catch (const FileRefused&) {
-        return {};
-    }
-}
-
-// What stands in for a picture the window does not show. It must be a picture: given none (or
-// bytes that are no picture), Qt's text document loads the file by its name itself.
-QPixmap NoPicture() {
-    QPixmap none(1, 1);
-    none.fill(Qt::transparent);
-    return none;
-}
-
-// A text browser that loads every file of its pages itself (see TfHelp). Whatever it refuses
-// gets a value that stands for nothing, never an invalid one: with that, QTextDocument would open
-// the file unchecked.
-class HelpBrowser : public QTextBrowser {
-public:
-    using QTextBrowser::QTextBrowser;
-
-    // The folder whose files may be loaded; none before the first page.
-    void SetFolder(const HelpFolder* folder) { folder_ = folder; }
-
-    QVariant loadResource(int type, const QUrl& name) override {
-        const QUrl url = name.isRelative() ? source().resolved(name) : name;
-        const HelpFolder::Kind kind = folder_ && url.isLocalFile()
-                                          ? folder_->Classify(url.toLocalFile())
-                                          : HelpFolder::Kind::Outside;
-        switch (type) {
-        case QTextDocument::HtmlResource:
-            return kind == HelpFolder::Kind::Page ? ReadLimited(url.toLocalFile()) : QByteArray();
-        case QTextDocument::ImageResource:
-            if (kind == HelpFolder::Kind::Picture) {
-                try {
-                    return QPixmap::fromImage(ReadPictureAtMost(
-                        QFile::encodeName(url.toLocalFile()).toStdString(), kMaxPicture));
-                } catch (const std::exception&) {
-                    // left out, like a picture outside
-                }
-            }
-            return NoPicture();
-        case QTextDocument::StyleSheetResource:
-            return kind == HelpFolder::Kind::Style ? ReadLimited(url.toLocalFile()) : QByteArray();
-        default:
-            return QByteArray();
-        }
-    }
-
-private:
-    const HelpFolder* folder_ = nullptr;
-};
 
 QString Quoted(const QString& text) {
     return QStringLiteral("„") + text + QStringLiteral("“");
@@ -124,23 +51,24 @@ TfHelp::TfHelp(ErrorReporter& errors, LinkOpener outside, QWidget* parent)
     QFont font = edHelp->font();
     font.setPixelSize(kTextPixels);
     edHelp->setFont(font);
-    // Every link is decided here (edHelpAnchorClick), none followed by the browser itself.
-    edHelp->setOpenLinks(false);
     // Return on a link follows it once, however long it is held.
     IgnoreHeldReturn(edHelp);
     connect(edHelp, &QTextBrowser::anchorClicked, this, &TfHelp::edHelpAnchorClick);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->setObjectName(QStringLiteral("bbHelp"));
-    btClose = buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    btClose = new QPushButton(QStringLiteral("Schließen"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
     // Return in the text follows a link or does nothing; it does not close the window.
     btClose->setAutoDefault(false);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The button stands in a row of its own, right-aligned, without a box around it that a
+    // screen reader would meet as an unnamed group.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(edHelp);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
 
     setTabOrder(edHelp, btClose);
     edHelp->setFocus();
@@ -156,7 +84,7 @@ QUrl TfHelp::BackLink() {
 void TfHelp::ShowPage(const QString& path) {
     const QFileInfo page(path);
     folder_ = std::make_unique<HelpFolder>(page.absoluteFilePath());
-    static_cast<HelpBrowser*>(edHelp)->SetFolder(folder_.get());
+    edHelp->SetFolder(folder_.get());
     edHelp->setSearchPaths({page.absolutePath()});
     edHelp->setSource(QUrl::fromLocalFile(page.absoluteFilePath()));
     edHelp->document()->setDocumentMargin(kPageMargin);

@@ -8,9 +8,9 @@
 #include <memory>
 
 class ErrorReporter;
+class HelpBrowser;
 class HelpFolder;
 class QPushButton;
-class QTextBrowser;
 
 // Object name and title of the help window.
 inline constexpr const char* kHelpWindowName = "fHelp";
@@ -56,6 +56,6 @@ private:
     ErrorReporter& errors_;
     LinkOpener outside_;
     std::unique_ptr<HelpFolder> folder_; // of the page shown
-    QTextBrowser* edHelp;
+    HelpBrowser* edHelp;
     QPushButton* btClose;
 };

@@ -10,11 +10,13 @@ class TfPetalix;
 }
 
 // What the menu bar holds beyond its layout: the eight kind items of "Quiz", mQuiz1 to mQuiz8,
-// made from the kinds table in one group; the two items for learning, "Auswertung des letzten
-// Durchgangs…" (mQuizReview) and "Blumen ansehen…" (mQuizBrowse); and the three flower-list
-// items in one exclusive group; and "Großansicht" (mOptionsLargeView, F11) at the end of
-// "Einstellungen". It shows the settings as the items' marks. The window connects the items to its
-// handlers; the items belong to the window.
+// made from the kinds table in one group, with the keys Ctrl+1 to Ctrl+8 (in every window of the
+// program that is not blocked by a modal one); the three items for learning, "Auswertung des
+// letzten Durchgangs…" (mQuizReview), "Blumen ansehen…" (mQuizBrowse) and "Karteikarten…"
+// (mQuizCards); the option "Schreibweise nachsichtig prüfen" (mOptionsSpelling) after the
+// layout's options; the three flower-list items in one exclusive group; and "Großansicht"
+// (mOptionsLargeView, F11) at the end of "Einstellungen". It shows the settings as the items'
+// marks. The window connects the items to its handlers; the items belong to the window.
 class MainMenu {
 public:
     MainMenu(QMainWindow* window, const Ui::TfPetalix& ui);
@@ -25,6 +27,10 @@ public:
     QActionGroup* FlowerLists() const { return flowerLists_; }
     QAction* Review() const { return mQuizReview; }
     QAction* Browse() const { return mQuizBrowse; }
+    QAction* Cards() const { return mQuizCards; }
+    QAction* Spelling() const { return mOptionsSpelling; }
+    // The item of the kind numbered `number` (1 to 8).
+    QAction* Kind(int number) const;
     // Checkable, unmarked at start; its key F11 works in every window the item is added to, also
     // while "Einstellungen" is disabled during a run: the view is no setting of the run.
     QAction* LargeView() const { return mOptionsLargeView; }
@@ -42,5 +48,7 @@ private:
     QActionGroup* flowerLists_ = nullptr;
     QAction* mQuizReview = nullptr;
     QAction* mQuizBrowse = nullptr;
+    QAction* mQuizCards = nullptr;
+    QAction* mOptionsSpelling = nullptr;
     QAction* mOptionsLargeView = nullptr;
 };

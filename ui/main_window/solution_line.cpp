@@ -1,6 +1,7 @@
 #include "ui/main_window/solution_line.h"
 
 #include "quiz/run.h"
+#include "ui/big_picture/shown_picture.h"
 #include "ui/common/errors.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
@@ -34,6 +35,15 @@ SolutionLine::SolutionLine(QWidget* area, QLabel* mark, QLabel* picture, ErrorRe
 
 void SolutionLine::Show(const Verdict& verdict, bool onScreen,
                         const std::vector<QCheckBox*>& boxes) {
+    if (verdict.right && verdict.spellingForgiven) {
+        // Right, but written otherwise: how the name is written, with or without "Lösung zeigen".
+        const QString spelling = Qt8(verdict.spellingNote);
+        mark_->setToolTip(ToolTipText(spelling));
+        mark_->setAccessibleDescription(spelling);
+        laSolution->setText(spelling);
+        laSolution->show();
+        return;
+    }
     const QString solution =
         verdict.right ? QString() : QStringLiteral("Richtige Antwort: ") + Qt8(verdict.rightAnswer);
     mark_->setToolTip(ToolTipText(solution));
@@ -60,6 +70,7 @@ void SolutionLine::Show(const Verdict& verdict, bool onScreen,
         const double beforeScale = PictureScale(picture_);
         try {
             LoadPicture(picture_, verdict.rightPicture);
+            NoteShownPicture(picture_, verdict.rightPicture);
             if (!pictureReplaced_) {
                 savedPicture_ = before;
                 savedPath_ = beforePath;
@@ -82,6 +93,7 @@ void SolutionLine::Clear() {
     markedBoxes_.clear();
     if (pictureReplaced_) {
         RestorePicture(picture_, savedPicture_, savedPath_);
+        NoteShownPicture(picture_, savedFile_);
         // The window was scaled meanwhile: the picture it showed, loaded for the new size.
         if (savedScale_ != PictureScale(picture_)) {
             try {

@@ -1,5 +1,7 @@
 #include "ui/program/program.h"
 
+#include "ui/common/accessibility.h"
+
 #include <QApplication>
 #include <QDir>
 
@@ -27,6 +29,8 @@ Program CreateProgram(ErrorReporter& errors, HelpOpener* help) {
     // Taskbars and docks match the windows to the launcher and its icon by this name.
     QGuiApplication::setDesktopFileName(QLatin1String(kProgramId));
     QApplication::setWindowIcon(ProgramIcon());
+    // Before the first window: what screen readers are told beyond Qt's own interfaces.
+    InstallAccessibility();
 
     Program program;
     if (!help) {

@@ -9,8 +9,10 @@ ReviewOpener::ReviewOpener(QWidget* main, ErrorReporter& errors, HelpOpener& hel
                            Requests requests)
     : main_(main), errors_(errors), help_(help), requests_(std::move(requests)) {}
 
-void ReviewOpener::Open(const FinishedRun& run, const TFlowers& flowers) {
+void ReviewOpener::Open(const FinishedRun& run, const TFlowers& flowers,
+                        const TFlowerFactsList* facts) {
     auto* review = new TfReview(run, flowers, errors_, help_, main_);
+    review->SetFacts(facts);
     QObject::connect(review, &TfReview::repeatRequested, main_,
                      [this] { Guarded(errors_, [this] { requests_.repeat(); }); });
     QObject::connect(review, &TfReview::flowerRequested, main_, [this](int flower) {

@@ -1,6 +1,9 @@
 #include "ui/review/review_window.h"
 
 #include "catalogue/names.h"
+#include "ui/big_picture/big_picture.h"
+#include "ui/big_picture/picture_enlarger.h"
+#include "ui/common/flower_details.h"
 #include "ui/common/errors.h"
 #include "ui/common/held_keys.h"
 #include "ui/common/pictures.h"
@@ -15,6 +18,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -56,7 +60,7 @@ QTableWidgetItem* Cell(const QString& text, const QString& accessible) {
 
 TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporter& errors,
                    HelpOpener& help, QWidget* parent)
-    : QDialog(parent), errors_(errors) {
+    : QDialog(parent), errors_(errors), flowers_(flowers) {
     setObjectName(QStringLiteral("fReview"));
     setWindowTitle(QStringLiteral("Auswertung"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -103,7 +107,6 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporte
     btRepeat->setObjectName(QStringLiteral("btRepeat"));
     btPrint = new QPushButton(QStringLiteral("Drucken…"), this);
     btPrint->setObjectName(QStringLiteral("btPrint"));
-    btPrint->setAccessibleName(QStringLiteral("Drucken"));
     btPrint->setAccessibleDescription(QStringLiteral("Die Auswertung des Durchgangs drucken"));
     btClose = new QPushButton(QStringLiteral("Schließen"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
@@ -146,6 +149,12 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporte
             [this] { Guarded(errors_, [this] { ShowSelectedFlower(); }); });
     connect(tbReview, &QTableWidget::itemSelectionChanged, this,
             [this] { btShowFlower->setEnabled(SelectedFlower() >= 0); });
+    // A double click on a thumbnail shows the picture large; elsewhere in the row it opens the
+    // browser, as Return does.
+    tbReview->viewport()->installEventFilter(this);
+    tbReview->installEventFilter(this);
+    tbReview->setAccessibleDescription(
+        QStringLiteral("Eingabetaste: die Blume ansehen. Taste „+“: ihr Bild groß anzeigen."));
     tbReview->setFocus();
     if (tbReview->rowCount() > 0)
         tbReview->selectRow(0);
@@ -232,6 +241,34 @@ void TfReview::Fill(const FinishedRun& run, const TFlowers& flowers) {
 void TfReview::Print() {
     ShowPrintPreview(this, QStringLiteral("Auswertung"), errors_,
                      [this](QPrinter& printer) { return PrintRun(printer, printed_); });
+}
+
+bool TfReview::EnlargeRowPicture(int row) {
+    const QTableWidgetItem* number = tbReview->item(row, Number);
+    const int flower = number ? number->data(Qt::UserRole).toInt() : -1;
+    if (flower < 0 || size_t(flower) >= flowers_.size())
+        return false;
+    const TFlower& asked = flowers_[size_t(flower)];
+    const BigPictureRequest request{
+        PictureFile(asked.Name, PicType::Color), Qt8(asked.Name).trimmed(),
+        PictureNote(facts_ ? FindFacts(*facts_, asked.Name) : nullptr)};
+    return OpenBigPicture(this, request, errors_) != nullptr;
+}
+
+bool TfReview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tbReview->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        const QModelIndex at = tbReview->indexAt(click->position().toPoint());
+        if (click->button() == Qt::LeftButton && at.isValid() && at.column() == Flower &&
+            EnlargeRowPicture(at.row()))
+            return true;
+    } else if (watched == tbReview && IsEnlargeKey(event)) {
+        const QList<QTableWidgetItem*> selected = tbReview->selectedItems();
+        if (!selected.isEmpty())
+            EnlargeRowPicture(selected.first()->row());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int TfReview::SelectedFlower() const {

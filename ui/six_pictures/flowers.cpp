@@ -1,5 +1,8 @@
 #include "ui/six_pictures/flowers.h"
 
+#include "ui/big_picture/picture_enlarger.h"
+#include "ui/big_picture/shown_picture.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/errors.h"
 #include "ui/common/pictures.h"
 #include "ui/common/placement.h"
@@ -61,6 +64,22 @@ TfFlowers::TfFlowers(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
     FormCreate();
     // Owned by the window: the keys 1 to 6 and clicks on the pictures tick the boxes.
     new PictureKeys(this, imFlowers, cbFlowers);
+    // A double click on a picture, or "+" on the box below it, shows the picture large, named only
+    // by its place: the name would answer the question. The tab order stays as it is.
+    enlarger_ = new PictureEnlarger(this, errors_, [this](const QLabel* picture) {
+        std::optional<BigPictureRequest> request;
+        for (size_t place = 0; place < imFlowers.size(); ++place)
+            if (imFlowers[place] == picture && !ShownPictureFile(picture).empty())
+                request = BigPictureRequest{ShownPictureFile(picture),
+                                            QStringLiteral("Bild %1").arg(place + 1), {}};
+        return request;
+    });
+    for (size_t place = 0; place < imFlowers.size(); ++place) {
+        enlarger_->Watch(imFlowers[place], false);
+        cbFlowers[place]->installEventFilter(this);
+        cbFlowers[place]->setAccessibleDescription(
+            QStringLiteral("Taste „+“: Bild %1 groß anzeigen.").arg(place + 1));
+    }
     help.InstallKey(this);
 
     for (QCheckBox* box : cbFlowers) {
@@ -90,6 +109,13 @@ void TfFlowers::FormCreate() {
                  ui->imFlower4, ui->imFlower5, ui->imFlower6};
     cbFlowers = {ui->cbFlower1, ui->cbFlower2, ui->cbFlower3,
                  ui->cbFlower4, ui->cbFlower5, ui->cbFlower6};
+    // Each box belongs to the picture above it: a screen reader reads the box "zu Bild 1" and the
+    // picture with the box's caption. The captions stay as they are; their names drop the blank.
+    NameButtonsWithoutPadding(this);
+    for (size_t p = 0; p < cbFlowers.size(); ++p) {
+        cbFlowers[p]->setAccessibleDescription(QStringLiteral("zu ") + imFlowers[p]->accessibleName());
+        SetAccessibleLabel(imFlowers[p], cbFlowers[p]);
+    }
 }
 
 void TfFlowers::SetLargeView(bool large) {
@@ -134,10 +160,22 @@ void TfFlowers::ShowPicture(int place, const std::string& path) {
     QLabel* picture = imFlowers.at(static_cast<size_t>(place));
     picture->show();
     LoadPicture(picture, path);
+    NoteShownPicture(picture, path);
+}
+
+bool TfFlowers::eventFilter(QObject* watched, QEvent* event) {
+    // "+" on a box shows the picture above it large.
+    if (IsEnlargeKey(event))
+        for (size_t place = 0; place < cbFlowers.size(); ++place)
+            if (watched == cbFlowers[place]) {
+                enlarger_->Enlarge(imFlowers[place]);
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfFlowers::SetCaption(int place, const QString& caption) {
-    cbFlowers.at(static_cast<size_t>(place))->setText(ButtonCaption(caption));
+    SetButtonCaption(cbFlowers.at(static_cast<size_t>(place)), caption);
 }
 
 QString TfFlowers::Caption(int place) const {
