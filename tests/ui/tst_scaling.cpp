@@ -488,31 +488,19 @@ void ScalingTest::solutionPictureGivesBackTheScaledPicture() {
     QVERIFY(*next);
 }
 
-// The windows with layouts of their own fit the screen too: the review, the flower browser and
-// the help window.
+// The windows with layouts of their own fit the screen too: the review, the flower browser, the
+// flash cards, the big picture and the help window.
 void ScalingTest::otherWindowsFitTheScreen() {
     TfPetalix& w = *w_;
     ShowMainWindow(program_);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    WindowPlayer player(program_, 7);
-    QVERIFY(player.PlayRun(1) > 0);
-    player.TakeMessages();
-    w.findChild<QAction*>("mQuizReview")->trigger();
-    w.findChild<QAction*>("mQuizBrowse")->trigger();
-    // A desktop without an application for the page: the program's own help window.
-    TestDesktop desktop(false, false);
-    UseDesktop use(*help_, desktop);
-    help_->Show(&w);
-    QTRY_VERIFY([] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == "fHelp" && window->isVisible())
-                return true;
-        return false;
-    }());
+    {
+        WindowPlayer player(program_, 7);
+        QVERIFY(player.PlayRun(1) > 0);
+        player.TakeMessages();
+    }
     QStringList seen;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || window == &w)
-            continue;
+    const auto fits = [&](QWidget* window) {
         seen << window->objectName();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY2(available_.contains(window->frameGeometry()),
@@ -520,9 +508,36 @@ void ScalingTest::otherWindowsFitTheScreen() {
         QVERIFY2(window->minimumSizeHint().width() <= available_.width() &&
                      window->minimumSizeHint().height() <= available_.height() * 9 / 10,
                  qPrintable(window->objectName() + " cannot be made small enough"));
-    }
+    };
+    // Those that open beside the main window.
+    w.findChild<QAction*>("mQuizReview")->trigger();
+    w.findChild<QAction*>("mQuizBrowse")->trigger();
+    w.findChild<QAction*>("mQuizCards")->trigger();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != &w)
+            fits(window);
+    // Those that open over it and wait: the big picture of the main window's picture (a double
+    // click on it) and the help window (a desktop without an application for the page).
+    const auto bigPicture = WhenModalOpens([&](QWidget* modal) {
+        fits(modal);
+        modal->close();
+    });
+    QTest::mouseDClick(V(w).imFlower, Qt::LeftButton);
+    QTRY_VERIFY(*bigPicture);
+    TestDesktop desktop(false, false);
+    UseDesktop use(*help_, desktop);
+    help_->Show(&w);
+    QWidget* help = nullptr;
+    QTRY_VERIFY([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "fHelp" && window->isVisible())
+                help = window;
+        return help != nullptr;
+    }());
+    fits(help);
+    help->close();
     seen.sort();
-    QCOMPARE(seen, (QStringList{"fBrowser", "fHelp", "fReview"}));
+    QCOMPARE(seen, (QStringList{"fBigPicture", "fBrowser", "fCards", "fHelp", "fReview"}));
 }
 
 QTEST_MAIN(ScalingTest)

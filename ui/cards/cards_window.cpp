@@ -3,6 +3,7 @@
 #include "catalogue/names.h"
 #include "ui/big_picture/picture_enlarger.h"
 #include "ui/big_picture/shown_picture.h"
+#include "ui/common/placement.h"
 #include "ui/common/errors.h"
 #include "ui/common/flower_details.h"
 #include "ui/common/sized_pictures.h"
@@ -249,8 +250,10 @@ void TfCards::BuildControls() {
 
     QSize size = sizeHint().expandedTo(QSize(900, 560));
     if (const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen())
-        size = size.boundedTo(shown->availableGeometry().size());
+        size = size.boundedTo(shown->availableGeometry().size() * 0.95); // room for the frame
     resize(size);
+    // Centred over the main window, it is kept inside the screen with its frame.
+    ScreenPlacer::KeepInside(this);
 }
 
 void TfCards::Connect() {
