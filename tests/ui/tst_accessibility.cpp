@@ -96,6 +96,13 @@ bool SaysNothingByItself(QAccessible::Role role) {
 }
 
 // What the rules find wrong with `window`.
+// Whether a box's description ties it to the picture named `picture`: "zu Bild 1", perhaps followed
+// by a sentence of its own ("zu Bild 1. Taste …").
+bool TiedTo(const QString& description, const QString& picture) {
+    const QString tie = "zu " + picture;
+    return description == tie || description.startsWith(tie + ". ");
+}
+
 QStringList Problems(QWidget* window, Extra extra) {
     QStringList problems;
     const QList<Node> nodes = Tree(window);
@@ -134,7 +141,7 @@ QStringList Problems(QWidget* window, Extra extra) {
             int boxes = 0;
             for (const Node& other : nodes)
                 if (other.face->role() == QAccessible::CheckBox &&
-                    other.face->text(QAccessible::Description) == "zu " + picture) {
+                    TiedTo(other.face->text(QAccessible::Description), picture)) {
                     ++boxes;
                     const auto labels = node.face->relations(QAccessible::Label);
                     if (labels.size() != 1 || labels.first().first->object() != other.face->object())
@@ -346,6 +353,41 @@ QList<AccessibilityTest::Row> AccessibilityTest::Windows() {
                      check(ShownHelp());
                      ShownHelp()->close();
                  }});
+    rows.append({"flash cards, front and back", Extra::None, [](T& t, const Check& check) {
+                     t.Main().findChild<QAction*>("mQuizCards")->trigger();
+                     QWidget* cards = ShownWindow("fCards");
+                     QVERIFY(cards);
+                     check(cards);
+                     cards->findChild<QPushButton*>("btTurn")->click();
+                     check(cards);
+                     cards->close();
+                 }});
+    rows.append({"flash cards, every card learnt", Extra::None, [](T& t, const Check& check) {
+                     t.Main().findChild<QAction*>("mQuizCards")->trigger();
+                     QWidget* cards = ShownWindow("fCards");
+                     QVERIFY(cards);
+                     auto* turn = cards->findChild<QPushButton*>("btTurn");
+                     auto* known = cards->findChild<QPushButton*>("btKnown");
+                     // Each card known twice in a row is learnt; the deck ends.
+                     for (int step = 0; step < 1000 && turn->isVisible() && turn->isEnabled();
+                          ++step) {
+                         turn->click();
+                         known->click();
+                     }
+                     QVERIFY(cards->findChild<QPushButton*>("btHard")->isVisible());
+                     check(cards);
+                     cards->close();
+                 }});
+    rows.append({"big picture of the main window's picture", Extra::None,
+                 [](T& t, const Check& check) {
+                     t.Choose(1);
+                     t.Click();
+                     QTest::mouseDClick(V(t.Main()).imFlower, Qt::LeftButton);
+                     QWidget* big = ShownWindow("fBigPicture");
+                     QVERIFY(big);
+                     check(big);
+                     big->close();
+                 }});
     rows.append({"about box", Extra::None, [](T& t, const Check& check) {
                      WhenModalOpens([check](QWidget* modal) {
                          check(modal);
@@ -513,8 +555,10 @@ void AccessibilityTest::sixPicturesTiedToTheirBoxes() {
                 QCOMPARE(picture->imageInterface()->imageSize(), QSize(200, 150));
             }
         });
-        QCOMPARE(descriptions, QStringList({"zu Bild 1", "zu Bild 2", "zu Bild 3", "zu Bild 4",
-                                            "zu Bild 5", "zu Bild 6"}));
+        QStringList expected;
+        for (int p = 1; p <= 6; ++p)
+            expected << QStringLiteral("zu Bild %1. Taste „+“ zeigt es groß.").arg(p);
+        QCOMPARE(descriptions, expected);
         QCOMPARE(labels.size(), 6);
         for (int p = 0; p < 6; ++p)
             QCOMPARE(labels[p], CaptionText(captions[p]).trimmed());

@@ -197,6 +197,9 @@ void TfBrowser::BuildControls() {
     details_->setObjectName(QStringLiteral("flowerDetails"));
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("saDetails"));
+    // The scroll area and its viewport only hold the details; they are named like them.
+    scroll->setAccessibleName(details_->accessibleName());
+    scroll->viewport()->setAccessibleName(details_->accessibleName());
     scroll->setWidget(details_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -165,6 +165,7 @@ void TfCards::BuildControls() {
     text->addStretch(1);
     auto* textBox = new QWidget;
     textBox->setObjectName(QStringLiteral("cardText"));
+    textBox->setAccessibleName(QStringLiteral("Text der Karte"));
     textBox->setLayout(text);
     textBox->setFixedWidth(textWidth);
     auto* cardLayout = new QHBoxLayout(frCard);

@@ -60,6 +60,7 @@ QString PictureNote(const TFlowerFacts* facts) {
 }
 
 FlowerDetails::FlowerDetails(QWidget* parent) : QWidget(parent) {
+    setAccessibleName(QStringLiteral("Angaben zur Blume"));
     laName = PlainLabel("laName");
     laName->setWordWrap(true);
     laName->setTextInteractionFlags(Qt::TextSelectableByMouse);

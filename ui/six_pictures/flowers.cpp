@@ -77,8 +77,9 @@ TfFlowers::TfFlowers(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
     for (size_t place = 0; place < imFlowers.size(); ++place) {
         enlarger_->Watch(imFlowers[place], false);
         cbFlowers[place]->installEventFilter(this);
-        cbFlowers[place]->setAccessibleDescription(
-            QStringLiteral("Taste „+“: Bild %1 groß anzeigen.").arg(place + 1));
+        // The box belongs to its picture ("zu Bild 1", FormCreate); "+" on it shows that picture.
+        cbFlowers[place]->setAccessibleDescription(cbFlowers[place]->accessibleDescription() +
+                                                   QStringLiteral(". Taste „+“ zeigt es groß."));
     }
     help.InstallKey(this);
 
