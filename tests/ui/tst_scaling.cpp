@@ -489,7 +489,7 @@ void ScalingTest::solutionPictureGivesBackTheScaledPicture() {
 }
 
 // The windows with layouts of their own fit the screen too: the review, the flower browser, the
-// flash cards, the big picture and the help window.
+// flash cards, the big picture, the print preview and the help window.
 void ScalingTest::otherWindowsFitTheScreen() {
     TfPetalix& w = *w_;
     ShowMainWindow(program_);
@@ -524,6 +524,18 @@ void ScalingTest::otherWindowsFitTheScreen() {
     });
     QTest::mouseDClick(V(w).imFlower, Qt::LeftButton);
     QTRY_VERIFY(*bigPicture);
+    // The print preview of the browser's flowers.
+    QWidget* browser = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "fBrowser" && window->isVisible())
+            browser = window;
+    QVERIFY(browser);
+    const auto preview = WhenModalOpens([&](QWidget* modal) {
+        fits(modal);
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    browser->findChild<QAction*>("mPrintProfiles")->trigger();
+    QVERIFY(*preview);
     TestDesktop desktop(false, false);
     UseDesktop use(*help_, desktop);
     help_->Show(&w);
@@ -537,7 +549,8 @@ void ScalingTest::otherWindowsFitTheScreen() {
     fits(help);
     help->close();
     seen.sort();
-    QCOMPARE(seen, (QStringList{"fBigPicture", "fBrowser", "fCards", "fHelp", "fReview"}));
+    QCOMPARE(seen, (QStringList{"fBigPicture", "fBrowser", "fCards", "fHelp", "fPrintPreview",
+                                "fReview"}));
 }
 
 QTEST_MAIN(ScalingTest)
