@@ -88,7 +88,10 @@ void EvaluationGrid::SetScale(double factor) const {
     rows->setStretchLastSection(true);
 
     // Scaled down, the cells' margins stay and whole pixel sizes round up: where a text would no
-    // longer fit its column, the grid's font is made smaller until it does.
+    // longer fit its column, the grid's font is made smaller until it does. At the layout's size
+    // and above the font stays as it is.
+    if (factor >= 1)
+        return;
     const int margin =
         2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1) + 1;
     const QString widestCell = QStringLiteral(" 100%");
