@@ -388,6 +388,34 @@ QList<AccessibilityTest::Row> AccessibilityTest::Windows() {
                      check(big);
                      big->close();
                  }});
+    rows.append({"main window in Großansicht, kind 4 asking", Extra::None,
+                 [](T& t, const Check& check) {
+                     t.Main().findChild<QAction*>("mOptionsLargeView")->trigger();
+                     t.Choose(4);
+                     V(t.Main()).cbPicture->setChecked(false);
+                     t.Click();
+                     t.CheckMain(check);
+                     t.Main().findChild<QAction*>("mOptionsLargeView")->trigger();
+                 }});
+    rows.append({"six-picture window in Großansicht, kind 2", Extra::PicturesTiedToBoxes,
+                 [](T& t, const Check& check) {
+                     t.Main().findChild<QAction*>("mOptionsLargeView")->trigger();
+                     t.Choose(2);
+                     t.CheckSixPictures(check);
+                     t.Main().findChild<QAction*>("mOptionsLargeView")->trigger();
+                 }});
+    rows.append({"print preview of the browser's Steckbriefe", Extra::None,
+                 [](T& t, const Check& check) {
+                     t.Main().findChild<QAction*>("mQuizBrowse")->trigger();
+                     QWidget* browser = ShownWindow("fBrowser");
+                     QVERIFY(browser);
+                     WhenModalOpens([check](QWidget* modal) {
+                         check(modal);
+                         modal->close();
+                     });
+                     browser->findChild<QAction*>("mPrintProfiles")->trigger();
+                     browser->close();
+                 }});
     rows.append({"about box", Extra::None, [](T& t, const Check& check) {
                      WhenModalOpens([check](QWidget* modal) {
                          check(modal);

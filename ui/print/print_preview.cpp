@@ -3,12 +3,54 @@
 #include "ui/common/errors.h"
 #include "ui/print/print_sheets.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QGraphicsView>
+#include <QPrintPreviewWidget>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QToolBar>
+
+namespace {
+
+// Qt's print preview leaves its tool bar, the separators in it, its zoom field and its page
+// field without names that a screen reader could say; they get German ones.
+void NamePreviewControls(QPrintPreviewDialog& preview) {
+    for (QToolBar* bar : preview.findChildren<QToolBar*>()) {
+        bar->setAccessibleName(QStringLiteral("Werkzeugleiste der Druckvorschau"));
+        for (QWidget* part : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (part->accessibleName().isEmpty() &&
+                part->metaObject()->className() == QByteArrayLiteral("QToolBarSeparator"))
+                part->setAccessibleName(QStringLiteral("Trennstrich"));
+    }
+    for (QComboBox* zoom : preview.findChildren<QComboBox*>()) {
+        zoom->setAccessibleName(QStringLiteral("Vergrößerung"));
+        if (QLineEdit* edit = zoom->lineEdit())
+            edit->setAccessibleName(QStringLiteral("Vergrößerung in Prozent"));
+    }
+    for (QLineEdit* edit : preview.findChildren<QLineEdit*>())
+        if (edit->accessibleName().isEmpty())
+            edit->setAccessibleName(QStringLiteral("Seite"));
+    // The pages themselves: the preview, its view and the view's drawing area.
+    if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) {
+        pages->setAccessibleName(QStringLiteral("Vorschau der Seiten"));
+        if (auto* view = pages->findChild<QGraphicsView*>()) {
+            view->setAccessibleName(QStringLiteral("Seiten"));
+            view->viewport()->setAccessibleName(QStringLiteral("Seitenfläche"));
+        }
+    }
+    // What is left in the tool bar holds the page field and the number of pages.
+    for (QToolBar* bar : preview.findChildren<QToolBar*>())
+        for (QWidget* part : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (part->accessibleName().isEmpty() && part->metaObject() == &QWidget::staticMetaObject)
+                part->setAccessibleName(QStringLiteral("Seitenzahl"));
+}
+
+} // namespace
 
 void ShowPrintPreview(QWidget* parent, const QString& title, ErrorReporter& errors,
                       const std::function<int(QPrinter&)>& paint) {
@@ -29,6 +71,7 @@ void ShowPrintPreview(QWidget* parent, const QString& title, ErrorReporter& erro
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QString::fromLatin1(kPrintPreviewName));
     preview.setWindowTitle(QStringLiteral("Druckvorschau – ") + title);
+    NamePreviewControls(preview);
     QObject::connect(
         &preview, &QPrintPreviewDialog::paintRequested, &preview,
         [&errors, &paint](QPrinter* target) { Guarded(errors, [&] { paint(*target); }); });
