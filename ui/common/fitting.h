@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
+#include <QString>
 
 #include <vector>
 
@@ -18,8 +20,10 @@ public:
     // Registers `control` with its present geometry and font as layout width and normal font.
     void Add(QWidget* control, int maxWidth, Growth growth = Growth::Right);
 
-    // Sizes every registered control to its present text.
-    void Fit() const;
+    // Sizes every registered control to its present text. A control whose caption, font and
+    // place are still those of its last fitting is passed over: measuring a caption lays its text
+    // out anew, and Qt asks for a fitting after every change of a caption.
+    void Fit();
 
 private:
     struct Entry {
@@ -29,6 +33,11 @@ private:
         int maxWidth;
         Growth growth;
         QFont font;
+        // What the last fitting gave the control.
+        QString fittedCaption;
+        QFont fittedFont;
+        QRect fittedPlace;
+        bool fitted = false;
     };
     std::vector<Entry> entries_;
 };
