@@ -9,6 +9,8 @@
 // before the rounds that count, and the medians are compared. Needs Xvfb (and dbus-daemon for the
 // desktop with a session bus); without them the benchmark reports an error and measures nothing.
 
+#include "virtual_desktop.h"
+
 #include <benchmark/benchmark.h>
 
 #include <xcb/xcb.h>
@@ -86,108 +88,13 @@ void Fail(const std::string& what) {
     throw std::runtime_error(what);
 }
 
-// A line of text from `fd` within the patience, from the helper `name`.
-std::string ReadLine(int fd, const std::string& name) {
-    std::string line;
-    const auto deadline = Clock::now() + kPatience;
-    while (line.empty() || line.back() != '\n') {
-        pollfd watched{fd, POLLIN, 0};
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - Clock::now());
-        if (left.count() <= 0 || poll(&watched, 1, int(left.count())) <= 0)
-            Fail(name + " did not answer (is it installed?)");
-        char c;
-        if (read(fd, &c, 1) != 1)
-            Fail(name + " ended before it answered (is it installed?)");
-        line += c;
-    }
-    line.pop_back();
-    return line;
-}
-
-// A helper process of the benchmark's own that reports where to reach it on a pipe (an X
-// server its display, a message bus its address); ends with the object.
-class Daemon {
-public:
-    // `arguments` name the program first; "{fd}" among them stands for the pipe's descriptor.
-    explicit Daemon(std::vector<std::string> arguments) {
-        int fds[2];
-        if (pipe(fds) != 0)
-            Fail("no pipe");
-        for (std::string& argument : arguments)
-            if (const size_t at = argument.find("{fd}"); at != std::string::npos)
-                argument.replace(at, 4, std::to_string(fds[1]));
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const int devnull = open("/dev/null", O_RDWR);
-            dup2(devnull, STDOUT_FILENO);
-            dup2(devnull, STDERR_FILENO);
-            std::vector<char*> argv;
-            for (std::string& argument : arguments)
-                argv.push_back(argument.data());
-            argv.push_back(nullptr);
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
-        close(fds[1]);
-        try {
-            reply_ = ReadLine(fds[0], arguments[0]);
-        } catch (...) {
-            close(fds[0]);
-            Stop();
-            throw;
-        }
-        close(fds[0]);
-    }
-    ~Daemon() { Stop(); }
-    Daemon(const Daemon&) = delete;
-    Daemon& operator=(const Daemon&) = delete;
-
-    const std::string& Reply() const { return reply_; }
-
-private:
-    void Stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-    }
-    pid_t pid_ = -1;
-    std::string reply_;
-};
-
-// The desktop the programs start on: an X server without a window manager and, where asked for,
-// a session message bus. Qt's accessibility bridge connects to the session bus at the first
-// window; without one (as on a bare Xvfb) each start has a bus launched for it by dbus-launch,
-// which adds the same to both programs.
-struct Desktop {
-    explicit Desktop(bool withBus) {
-        if (withBus)
-            bus = std::make_unique<Daemon>(std::vector<std::string>{
-                "dbus-daemon", "--session", "--nofork", "--print-address={fd}"});
-    }
-    Daemon server{{"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   "-noreset"}};
-    std::unique_ptr<Daemon> bus;
-    std::string Display() const { return ":" + server.Reply(); }
-};
-
 // Starts `program` in folder `dir` on `desktop`, its output dropped.
-pid_t Start(const std::string& program, const std::string& dir, const Desktop& desktop) {
+pid_t Start(const std::string& program, const std::string& dir, const VirtualDesktop& desktop) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0)
             _exit(126);
-        setenv("DISPLAY", desktop.Display().c_str(), 1);
-        if (desktop.bus)
-            setenv("DBUS_SESSION_BUS_ADDRESS", desktop.bus->Reply().c_str(), 1);
-        else
-            unsetenv("DBUS_SESSION_BUS_ADDRESS");
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("QT_QPA_PLATFORM");
-        unsetenv("QT_SCALE_FACTOR");
+        desktop.Enter();
         const int devnull = open("/dev/null", O_RDWR);
         dup2(devnull, STDOUT_FILENO);
         dup2(devnull, STDERR_FILENO);
@@ -235,7 +142,7 @@ public:
 
     // Starts `program` and returns the time until drawing has covered the window's place.
     Milliseconds TimeToFirstPaint(const std::string& program, const std::string& dir,
-                                  const Desktop& desktop) {
+                                  const VirtualDesktop& desktop) {
         const auto started = Clock::now();
         const pid_t pid = Start(program, dir, desktop);
         std::optional<Clock::time_point> painted;
@@ -350,7 +257,7 @@ double Median(std::vector<double> values) {
 // the number of rounds that count, and whether the desktop has a session bus (1) or not (0).
 static void StartUpToFirstPaint(benchmark::State& state) {
     try {
-        const Desktop desktop(state.range(1) != 0);
+        const VirtualDesktop desktop(state.range(1) != 0);
         PaintWatch watch(desktop.Display());
         const std::string dataDir = PETALIX_DATA_DIR;
         std::vector<double> bare, program, ratios;
