@@ -130,29 +130,37 @@ QImage ReadPictureToFit(const std::string& path, QSize box) {
     }
 }
 
-void LoadPicture(QLabel* target, const std::string& path) {
+PictureArea AreaOf(const QLabel* target) {
     QSize area = target->contentsRect().size();
     if (area.isEmpty())
         area = target->size();
-    // On a screen with more than one device pixel per logical pixel, "Name@2x.jpg" beside
-    // "Name.jpg" holds the same picture at twice the size; shown at ratio 2 it takes the same
-    // room, only sharper. Without it, or where it cannot be read, the asked file is shown.
     qreal ratio = target->devicePixelRatioF();
     if (ratio <= 1 && target->screen() != nullptr)
         ratio = target->screen()->devicePixelRatio();
+    return {area, ratio};
+}
+
+QImage ReadPictureForArea(const std::string& path, const PictureArea& place) {
+    // On a screen with more than one device pixel per logical pixel, "Name@2x.jpg" beside
+    // "Name.jpg" holds the same picture at twice the size; shown at ratio 2 it takes the same
+    // room, only sharper. Without it, or where it cannot be read, the asked file is shown.
+    const QSize area = place.size;
+    const qreal ratio = place.ratio;
     try {
         PictureSource asked(path);
         if (ratio > 1 && asked.CanRead()) {
             try {
-                const QImage image = PictureSource(DoubleSizeFile(path)).ReadForArea(area, 2, 2);
-                target->setPixmap(QPixmap::fromImage(image));
-                return;
+                return PictureSource(DoubleSizeFile(path)).ReadForArea(area, 2, 2);
             } catch (const Unreadable&) {
                 // shown from the asked file
             }
         }
-        target->setPixmap(QPixmap::fromImage(asked.ReadForArea(area, 1, std::max<qreal>(ratio, 1))));
+        return asked.ReadForArea(area, 1, std::max<qreal>(ratio, 1));
     } catch (const Unreadable& error) {
         throw std::runtime_error(CannotLoad(path, error.what()));
     }
+}
+
+void LoadPicture(QLabel* target, const std::string& path) {
+    target->setPixmap(QPixmap::fromImage(ReadPictureForArea(path, AreaOf(target))));
 }

@@ -14,6 +14,18 @@ class QLabel;
 // cannot be read as a picture; `target` then keeps what it showed.
 void LoadPicture(QLabel* target, const std::string& path);
 
+// Where LoadPicture shows a picture: the label's area in logical pixels and the device pixel
+// ratio of its screen.
+struct PictureArea {
+    QSize size;
+    qreal ratio = 1;
+};
+PictureArea AreaOf(const QLabel* target);
+
+// The picture LoadPicture shows for `path` in `area`, read without the label, so that pictures
+// can be read on other threads; throws like LoadPicture.
+QImage ReadPictureForArea(const std::string& path, const PictureArea& area);
+
 // The picture at `path` decoded to fit `box` (device pixels), its proportions kept; throws like
 // LoadPicture.
 QImage ReadPictureToFit(const std::string& path, QSize box);

@@ -1,0 +1,176 @@
+// A question answered in the six-picture window, through the real windows on the shipped data:
+// kind 2 (which of six pictures shows a named flower), and kinds 4 and 6 with " Bilder anzeigen".
+// Measured from the click on "Frage" until the six-picture window has drawn its six pictures,
+// against decoding the same six picture files at the size shown, in turns in the same run. Goal:
+// a question takes at most twice its decoding. The windows are shown on an X server of the
+// benchmark's own (Xvfb, no window manager), as on a desktop: the six-picture window is a window
+// of the X server's, mapped and drawn at each question.
+#include "virtual_desktop.h"
+
+#include "catalogue/names.h"
+#include "ui/common/errors.h"
+#include "ui/common/pictures.h"
+#include "ui/help/help_opener.h"
+#include "ui/program/program.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Failures would end the measurement: the windows report none on the shipped data.
+class FailOnError : public ErrorReporter {
+public:
+    void Report(const QString& message) override {
+        throw std::runtime_error("unexpected error: " + message.toStdString());
+    }
+};
+
+// The shipped data as the working directory while the object lives.
+class ShippedData {
+public:
+    ShippedData() : previous_(QDir::currentPath()) {
+        QDir::setCurrent(QStringLiteral(PETALIX_DATA_DIR));
+    }
+    ~ShippedData() { QDir::setCurrent(previous_); }
+
+private:
+    QString previous_;
+};
+
+// Answers the six-picture window once it has drawn itself (noting when), and closes the closing
+// message of each run.
+class Player : public QObject {
+public:
+    explicit Player(QWidget* sixPictures) : sixPictures_(sixPictures) {
+        qApp->installEventFilter(this);
+    }
+    ~Player() override { qApp->removeEventFilter(this); }
+
+    std::optional<Clock::time_point> drawn;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == sixPictures_ && event->type() == QEvent::Paint && !drawn) {
+            // After the whole window has been drawn.
+            QTimer::singleShot(0, this, [this] {
+                drawn = Clock::now();
+                sixPictures_->findChild<QPushButton*>(QStringLiteral("btAnswer"))->click();
+            });
+        } else if (auto* box = qobject_cast<QMessageBox*>(watched);
+                   box && event->type() == QEvent::Show) {
+            QTimer::singleShot(0, box, [box] { box->done(0); });
+        }
+        return false;
+    }
+
+private:
+    QWidget* sixPictures_;
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Since(Clock::time_point start, Clock::time_point end) {
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+} // namespace
+
+static void PictureQuestion(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    ShippedData data;
+    FailOnError errors;
+    HelpOpener help(errors);
+    Program program = CreateProgram(errors, &help);
+    TfPetalix& w = *program.main;
+    w.show();
+    // Active, as after the player's click (without a window manager nothing activates it).
+    for (int i = 0; i < 100 && !w.isActiveWindow(); ++i) {
+        w.activateWindow();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    }
+    if (!w.isActiveWindow()) {
+        state.SkipWithError("the main window did not become active");
+        return;
+    }
+    auto* kindItem = w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind));
+    auto* pictures = w.findChild<QCheckBox*>(QStringLiteral("cbPicture"));
+    auto* button = w.findChild<QPushButton*>(QStringLiteral("btQuestion"));
+    Player player(program.flowers.get());
+    std::vector<double> questions, decodes;
+    std::set<WId> sixPictureWindows; // the six-picture window's native windows, one if it is kept
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (w.Run().Phase() == RunPhase::Over || w.Run().Phase() == RunPhase::Ready) {
+            kindItem->trigger();
+            if (kind != 2)
+                pictures->setChecked(true);
+        }
+        // The windows show the last answer, as they have long done when the player asks again.
+        QCoreApplication::processEvents();
+        player.drawn.reset();
+        state.ResumeTiming();
+        const auto asked = Clock::now();
+        button->click(); // asks, shows the six pictures and, once answered, judges
+        state.PauseTiming();
+        if (!player.drawn)
+            throw std::runtime_error("the six-picture window was not drawn");
+        questions.push_back(Since(asked, *player.drawn));
+        sixPictureWindows.insert(program.flowers->internalWinId());
+        // The same six pictures decoded at the size they are shown in.
+        const QuizState& s = w.Run().State();
+        const auto decoding = Clock::now();
+        for (size_t place = 0; place < 6; ++place)
+            benchmark::DoNotOptimize(
+                ReadPictureToFit(PictureFile(s.Choice(place).Name, s.sPicType), {200, 150}));
+        decodes.push_back(Since(decoding, Clock::now()));
+        state.ResumeTiming();
+    }
+    state.counters["question_ms"] = Median(questions);
+    state.counters["decode_ms"] = Median(decodes);
+    state.counters["ratio"] = Median(questions) / Median(decodes);
+    state.counters["native_windows"] = static_cast<double>(sixPictureWindows.size());
+}
+BENCHMARK(PictureQuestion)->ArgName("kind")->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    std::unique_ptr<VirtualDesktop> desktop;
+    try {
+        desktop = std::make_unique<VirtualDesktop>(true);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "picture_question_bench: %s\n", error.what());
+        return 1;
+    }
+    desktop->Enter();
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    {
+        QApplication app(argc, argv);
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    return 0;
+}
