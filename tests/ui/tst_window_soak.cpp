@@ -149,15 +149,17 @@ void WindowSoakTest::reviewMemoryStaysFlat() {
     constexpr int kOpenings = 100;
     for (int i = 0; i < kWarmUp; ++i)
         QVERIFY(OpenAndCloseReview());
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine on purpose: the resident size says nothing
+    // about leaks there (LeakSanitizer checks those, in the openings above).
+    QSKIP("resident size is not measured under AddressSanitizer");
+#endif
     const long before = ResidentKiB();
     for (int i = 0; i < kOpenings; ++i)
         QVERIFY2(OpenAndCloseReview(), qPrintable(QStringLiteral("opening %1").arg(i + 1)));
     const long after = ResidentKiB();
     qInfo("review opened %d times: resident size %ld KiB before, %ld KiB after (%ld KiB)",
           kOpenings, before, after, after - before);
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("resident size is not measured under AddressSanitizer");
-#endif
     QVERIFY2(after - before < 1024, qPrintable(QStringLiteral("%1 KiB more").arg(after - before)));
 }
 
