@@ -13,6 +13,16 @@
 #include <QInputDialog>
 #include <QtTest>
 
+// AddressSanitizer keeps freed memory in quarantine on purpose: the resident size says nothing
+// about leaks there (LeakSanitizer checks those). GCC names it with a macro, clang as a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define PETALIX_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PETALIX_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
 
 constexpr int kQuestions = 1000;
@@ -98,9 +108,7 @@ void WindowSoakTest::memoryStaysFlat() {
     qInfo("%d runs, %d questions; resident size after question 10: %ld KiB, after 100: %ld KiB, "
           "after 1000: %ld KiB (growth from 100 to 1000: %ld KiB)",
           runs, player.Answered(), rss[10], rss[100], rss[kQuestions], growth);
-#if defined(__SANITIZE_ADDRESS__)
-    // AddressSanitizer keeps freed memory in quarantine on purpose: the resident size says nothing
-    // about leaks there (LeakSanitizer checks those).
+#if defined(PETALIX_ADDRESS_SANITIZER)
     QSKIP("resident size is not measured under AddressSanitizer");
 #endif
     QVERIFY2(growth < 4 * 1024, qPrintable(QStringLiteral("%1 KiB more").arg(growth)));
@@ -149,9 +157,8 @@ void WindowSoakTest::reviewMemoryStaysFlat() {
     constexpr int kOpenings = 100;
     for (int i = 0; i < kWarmUp; ++i)
         QVERIFY(OpenAndCloseReview());
-#if defined(__SANITIZE_ADDRESS__)
-    // AddressSanitizer keeps freed memory in quarantine on purpose: the resident size says nothing
-    // about leaks there (LeakSanitizer checks those, in the openings above).
+#if defined(PETALIX_ADDRESS_SANITIZER)
+    // Leaks are checked in the openings above.
     QSKIP("resident size is not measured under AddressSanitizer");
 #endif
     const long before = ResidentKiB();
