@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -67,11 +68,13 @@ public:
     ~Player() override { qApp->removeEventFilter(this); }
 
     std::optional<Clock::time_point> drawn;
+    WId shownIn = 0; // the native window it was drawn in
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == sixPictures_ && event->type() == QEvent::Paint && !drawn) {
             // After the whole window has been drawn.
+            shownIn = sixPictures_->internalWinId();
             QTimer::singleShot(0, this, [this] {
                 drawn = Clock::now();
                 sixPictures_->findChild<QPushButton*>(QStringLiteral("btAnswer"))->click();
@@ -99,27 +102,63 @@ double Since(Clock::time_point start, Clock::time_point end) {
 
 } // namespace
 
-static void PictureQuestion(benchmark::State& state) {
-    const int kind = static_cast<int>(state.range(0));
+namespace {
+
+// The program on the shipped data, its main window shown, made once for all kinds (without a
+// window manager, a later program's request to be activated may come with an older time than the
+// last change and be ignored).
+struct Setup {
+    Setup() : help(errors), program(CreateProgram(errors, &help)), player(program.flowers.get()) {
+        program.main->show();
+    }
+
+    // Activates the main window, as the player's click does (without a window manager nothing
+    // else does, after the closing message of a run say); true once it is active, within two
+    // seconds.
+    bool Activated() {
+        TfPetalix& w = *program.main;
+        if (!w.isActiveWindow())
+            w.activateWindow();
+        for (int i = 0; i < 200 && !w.isActiveWindow(); ++i) {
+            QEventLoop wait;
+            QTimer::singleShot(10, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
+        return w.isActiveWindow();
+    }
+
     ShippedData data;
     FailOnError errors;
-    HelpOpener help(errors);
-    Program program = CreateProgram(errors, &help);
+    HelpOpener help;
+    Program program;
+    Player player;
+};
+
+// Made at the first benchmark, ended before the application.
+std::unique_ptr<Setup> theSetup;
+
+Setup& TheProgram() {
+    if (!theSetup)
+        theSetup = std::make_unique<Setup>();
+    return *theSetup;
+}
+
+} // namespace
+
+static void PictureQuestion(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    Setup& setup = TheProgram();
+    Program& program = setup.program;
+    Player& player = setup.player;
     TfPetalix& w = *program.main;
-    w.show();
-    // Active, as after the player's click (without a window manager nothing activates it).
-    for (int i = 0; i < 100 && !w.isActiveWindow(); ++i) {
-        w.activateWindow();
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-    }
-    if (!w.isActiveWindow()) {
+    if (!setup.Activated()) {
         state.SkipWithError("the main window did not become active");
         return;
     }
     auto* kindItem = w.findChild<QAction*>(QStringLiteral("mQuiz%1").arg(kind));
     auto* pictures = w.findChild<QCheckBox*>(QStringLiteral("cbPicture"));
     auto* button = w.findChild<QPushButton*>(QStringLiteral("btQuestion"));
-    Player player(program.flowers.get());
+    kindItem->trigger(); // a new run of this kind
     std::vector<double> questions, decodes;
     std::set<WId> sixPictureWindows; // the six-picture window's native windows, one if it is kept
     for (auto _ : state) {
@@ -129,6 +168,10 @@ static void PictureQuestion(benchmark::State& state) {
             if (kind != 2)
                 pictures->setChecked(true);
         }
+        if (!setup.Activated()) {
+            state.SkipWithError("the main window did not become active");
+            break;
+        }
         // The windows show the last answer, as they have long done when the player asks again.
         QCoreApplication::processEvents();
         player.drawn.reset();
@@ -136,10 +179,12 @@ static void PictureQuestion(benchmark::State& state) {
         const auto asked = Clock::now();
         button->click(); // asks, shows the six pictures and, once answered, judges
         state.PauseTiming();
-        if (!player.drawn)
-            throw std::runtime_error("the six-picture window was not drawn");
+        if (!player.drawn) {
+            state.SkipWithError("the six-picture window was not drawn");
+            break;
+        }
         questions.push_back(Since(asked, *player.drawn));
-        sixPictureWindows.insert(program.flowers->internalWinId());
+        sixPictureWindows.insert(player.shownIn);
         // The same six pictures decoded at the size they are shown in.
         const QuizState& s = w.Run().State();
         const auto decoding = Clock::now();
@@ -171,6 +216,7 @@ int main(int argc, char** argv) {
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
+        theSetup.reset(); // the windows end before the application
     }
     return 0;
 }
