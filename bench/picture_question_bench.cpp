@@ -1,10 +1,11 @@
 // A question answered in the six-picture window, through the real windows on the shipped data:
 // kind 2 (which of six pictures shows a named flower), and kinds 4 and 6 with " Bilder anzeigen".
 // Measured from the click on "Frage" until the six-picture window has drawn its six pictures,
-// against decoding the same six picture files at the size shown, in turns in the same run. Goal:
-// a question takes at most twice its decoding. The windows are shown on an X server of the
-// benchmark's own (Xvfb, no window manager), as on a desktop: the six-picture window is a window
-// of the X server's, mapped and drawn at each question.
+// against decoding the same six picture files at the size shown right after it; the median of
+// these ratios over the questions is the figure. Goal: a question takes at most twice the decoding
+// of its own pictures. The windows are shown on an X server of the benchmark's own (Xvfb, no
+// window manager), as on a desktop: the six-picture window is a window of the X server's, mapped
+// and drawn at each question.
 #include "virtual_desktop.h"
 
 #include "catalogue/names.h"
@@ -159,7 +160,7 @@ static void PictureQuestion(benchmark::State& state) {
     auto* pictures = w.findChild<QCheckBox*>(QStringLiteral("cbPicture"));
     auto* button = w.findChild<QPushButton*>(QStringLiteral("btQuestion"));
     kindItem->trigger(); // a new run of this kind
-    std::vector<double> questions, decodes;
+    std::vector<double> questions, decodes, ratios;
     std::set<WId> sixPictureWindows; // the six-picture window's native windows, one if it is kept
     for (auto _ : state) {
         state.PauseTiming();
@@ -192,11 +193,13 @@ static void PictureQuestion(benchmark::State& state) {
             benchmark::DoNotOptimize(
                 ReadPictureToFit(PictureFile(s.Choice(place).Name, s.sPicType), {200, 150}));
         decodes.push_back(Since(decoding, Clock::now()));
+        ratios.push_back(questions.back() / decodes.back());
         state.ResumeTiming();
     }
     state.counters["question_ms"] = Median(questions);
     state.counters["decode_ms"] = Median(decodes);
-    state.counters["ratio"] = Median(questions) / Median(decodes);
+    // Each question against the decoding of its own pictures, measured right after it.
+    state.counters["ratio"] = Median(ratios);
     state.counters["native_windows"] = static_cast<double>(sixPictureWindows.size());
 }
 BENCHMARK(PictureQuestion)->ArgName("kind")->Arg(2)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
