@@ -2,6 +2,7 @@
 #include "quiz/choices.h"
 #include "quiz/cycle.h"
 #include "quiz/run.h"
+#include "quiz/spelling.h"
 #include "support/sample_catalogue.h"
 #include "support/temp_dir.h"
 
@@ -87,3 +88,20 @@ static void DrawWholeRun(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawWholeRun);
+
+// A typed name judged with forgiving spelling, in a catalogue of 90 or 10 000 flowers: the typed
+// text in lower case is the asked flower's name, so every other flower's answers are looked at for
+// the spelling that would be another's.
+static void JudgeTypedForgivingly(benchmark::State& state) {
+    QuizState s;
+    s.aFlowers = SampleFlowers(static_cast<int>(state.range(0)));
+    s.iQuiz = QuizKind::NameOfPicture;
+    s.iFlowerList = FlowerList::All;
+    s.sNameForm = NameForm::Short;
+    s.iFlower = 7;
+    const std::string typed = "testblume 08";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ForgivenAnswer(s, typed));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(JudgeTypedForgivingly)->Arg(90)->Arg(10'000)->Unit(benchmark::kMicrosecond);

@@ -19,6 +19,10 @@ struct TFlower {
     // Blooming periods as start and end month, in file order; the months stand as the file gives
     // them (a period may run over the turn of the year, and the file may hold numbers beyond 12).
     std::vector<std::array<int, 2>> Periods;
+    // The scientific name as the file writes it (columns 76-105, trimmed), for every flower: also
+    // a hybrid ("Rosa × hybrida") or a section ("Taraxacum sect. Ruderalia"), whose SciName stays
+    // empty because the quiz does not ask it. For showing and finding a flower, never for the quiz.
+    std::string WrittenSciName;
 
     bool operator==(const TFlower&) const = default;
 };

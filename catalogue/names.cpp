@@ -82,6 +82,26 @@ std::string PictureFile(std::string_view picName, std::string_view picType) {
     return PictureFile(picName, PicTypeFromText(picType));
 }
 
+std::string_view PicturesFolder() {
+    static const std::string folder = std::string(".") + kDirSeparator + "pics" + kDirSeparator;
+    return folder;
+}
+
+bool StaysInPicturesFolder(std::string_view path) {
+    const std::string_view folder = PicturesFolder();
+    if (path.substr(0, folder.size()) != folder)
+        return false;
+    std::string_view rest = path.substr(folder.size());
+    while (true) {
+        const size_t end = rest.find(kDirSeparator);
+        if (rest.substr(0, end) == "..")
+            return false;
+        if (end == std::string_view::npos)
+            return true;
+        rest.remove_prefix(end + 1);
+    }
+}
+
 std::string PictureFile(std::string_view picName, PicType picType) {
     std::string name(picName);
     ReplaceAll(name, "ä", "ae");

@@ -42,3 +42,14 @@ inline constexpr std::string_view kTitlePicture = "Blumen";
 // disk.
 std::string PictureFile(std::string_view picName, PicType picType);
 std::string PictureFile(std::string_view picName, std::string_view picType);
+
+// The folder PictureFile puts in front of every picture, with the platform's separator.
+std::string_view PicturesFolder();
+
+// Whether `path`, a picture path as PictureFile gives it, names a file inside the pictures folder:
+// none of its parts after the folder is "..". A name with a plain "/" (or "\") leads into a
+// subfolder of the pictures folder and stays inside; a name with "../" climbs out of it (to the
+// catalogue, or anywhere on the disk), and such a picture must not be opened. A path that does not
+// begin with the pictures folder is not one of PictureFile's and gives false. Looks only at the
+// text, not at the disk.
+bool StaysInPicturesFolder(std::string_view path);

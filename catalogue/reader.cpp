@@ -323,11 +323,12 @@ void ParseRecord(std::u32string_view line, TFlower& flower) {
         flower.SimpleName = flower.Name;
 
     const std::u32string_view sci = Copy(line, kSciFirst, kSciLast);
+    flower.WrittenSciName = EncodeUtf8(Trim(sci));
     if (Contains(sci, U"\u00D7") || Contains(sci, U"sect.")) {
         flower.HasSciName = false;
     } else {
         flower.HasSciName = true;
-        flower.SciName = EncodeUtf8(Trim(sci));
+        flower.SciName = flower.WrittenSciName;
     }
 
     for (int j = 0; j < kListCount; ++j) {

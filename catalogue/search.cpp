@@ -134,6 +134,7 @@ std::vector<std::string> SearchNames(const TFlower& flower) {
     add(FlowerName(flower, NameForm::Simple));
     if (flower.HasSciName)
         add(FlowerName(flower, NameForm::Sci));
+    add(flower.WrittenSciName);
     for (const std::string& name : flower.AltNames)
         add(name);
     return names;

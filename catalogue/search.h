@@ -33,8 +33,8 @@ std::string FoldForSearch(std::string_view utf8);
 bool FoldedContains(const FoldedText& text, const FoldedText& query);
 
 // Every name the quiz knows a flower by: the full, short and simplified forms, the scientific name
-// where the quiz can ask it, and the alternative names; without outer blanks, in that order, each
-// once.
+// where the quiz can ask it, the scientific name as the catalogue writes it (also a hybrid or a
+// section) and the alternative names; without outer blanks, in that order, each once.
 std::vector<std::string> SearchNames(const TFlower& flower);
 
 // The folded search names of a flower, for a list that folds each flower once and then matches

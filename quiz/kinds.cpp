@@ -64,8 +64,11 @@ std::string SeasonCaption(int season) {
 QuestionTexts NameOfPictureTexts(const QuizState&) {
     return {"Wie heißt die Blume auf dem Bild?", ""};
 }
+std::vector<std::string> NameOfPictureNames(const TFlower& flower, NameForm form) {
+    return {FlowerName(flower, form), FlowerName(flower, NameForm::Long)};
+}
 RightAnswer NameOfPictureRight(const QuizState& s) {
-    return Names({FlowerName(s.Flower(), s.sNameForm), FlowerName(s.Flower(), NameForm::Long)});
+    return Names(NameOfPictureNames(s.Flower(), s.sNameForm));
 }
 
 // Kind 2: the picture of the named flower among six.
@@ -120,8 +123,11 @@ RightAnswer FlowersOfSeasonRight(const QuizState& s) {
 QuestionTexts ScientificNameTexts(const QuizState& s) {
     return {"Wie lautet der wissenschaftliche Name der Blume " + Quoted(s.Flower().Name) + "?", ""};
 }
+std::vector<std::string> ScientificNameNames(const TFlower& flower, NameForm) {
+    return {FlowerName(flower, NameForm::Sci)};
+}
 RightAnswer ScientificNameRight(const QuizState& s) {
-    return Names({FlowerName(s.Flower(), NameForm::Sci)});
+    return Names(ScientificNameNames(s.Flower(), s.sNameForm));
 }
 
 // Kind 8: the flower that bears the drawn alternative name, in the run's form only.
@@ -130,8 +136,11 @@ QuestionTexts AlternativeNameTexts(const QuizState& s) {
                 Quoted(s.Flower().AltNames.at(static_cast<size_t>(s.iAltName))) + "?",
             ""};
 }
+std::vector<std::string> AlternativeNameNames(const TFlower& flower, NameForm form) {
+    return {FlowerName(flower, form)};
+}
 RightAnswer AlternativeNameRight(const QuizState& s) {
-    return Names({FlowerName(s.Flower(), s.sNameForm)});
+    return Names(AlternativeNameNames(s.Flower(), s.sNameForm));
 }
 
 const std::array<KindRules, kQuizKindCount> kKinds = {{
@@ -146,7 +155,8 @@ const std::array<KindRules, kQuizKindCount> kKinds = {{
      .questionPicture = QuestionPicture::Always,
      .fits = AnyFlower,
      .texts = NameOfPictureTexts,
-     .right = NameOfPictureRight},
+     .right = NameOfPictureRight,
+     .acceptedNames = NameOfPictureNames},
     {.kind = QuizKind::PictureOfName,
      .menuCaption = "Blumen-Bilder Quiz (Blumen)",
      .title = "Blumen-Bilder (Auswahl)",
@@ -213,7 +223,8 @@ const std::array<KindRules, kQuizKindCount> kKinds = {{
      .scientificNames = true,
      .fits = WithSciName,
      .texts = ScientificNameTexts,
-     .right = ScientificNameRight},
+     .right = ScientificNameRight,
+     .acceptedNames = ScientificNameNames},
     {.kind = QuizKind::AlternativeName,
      .menuCaption = "Systematik Quiz (Alternativnamen)",
      .title = "Systematik (Alternativnamen)",
@@ -223,7 +234,8 @@ const std::array<KindRules, kQuizKindCount> kKinds = {{
      .picturesOffAtSetUp = true,
      .fits = WithAltName,
      .texts = AlternativeNameTexts,
-     .right = AlternativeNameRight},
+     .right = AlternativeNameRight,
+     .acceptedNames = AlternativeNameNames},
 }};
 
 const std::array<FlowerListInfo, kFlowerListCount> kLists = {{

@@ -151,6 +151,10 @@ struct KindRules {
     QuestionTexts (*texts)(const QuizState& state) = nullptr;
     // What answers the open question rightly.
     RightAnswer (*right)(const QuizState& state) = nullptr;
+    // The kinds answered by a name (AnswerControl::Name): the names judged right for `flower` in a
+    // run with name form `form`, the one asked for first. `right` takes its names from here, and
+    // the forgiving comparison of typed names (quiz/spelling.h) asks it about the other flowers.
+    std::vector<std::string> (*acceptedNames)(const TFlower& flower, NameForm form) = nullptr;
 };
 
 // The rules of a kind.

@@ -34,6 +34,9 @@ struct RecordEntry {
     std::string answer;      // the player's answer
     std::string rightAnswer; // the right answer
     bool right = false;
+    // The accepted name as written where a typed answer was right only by forgiving spelling
+    // (quiz/spelling.h); `answer` keeps what was typed. Empty otherwise.
+    std::string writtenAs;
     // The six choices in place order (kinds 2, 4 and 6), else -1.
     std::array<int, 6> choices{-1, -1, -1, -1, -1, -1};
     // The boxes the player ticked and those of the right answer, in place order (colour index,

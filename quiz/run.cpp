@@ -4,6 +4,7 @@
 #include "quiz/contract.h"
 #include "quiz/cycle.h"
 #include "quiz/repeat.h"
+#include "quiz/spelling.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -102,6 +103,11 @@ void QuizRun::SetPictures(bool ticked) {
     settings_.pictures = ticked;
 }
 
+void QuizRun::SetForgivingSpelling(bool marked) {
+    RequireSettingsOpen("Schreibweise nachsichtig prüfen");
+    settings_.forgivingSpelling = marked;
+}
+
 std::optional<std::string> QuizRun::Start() {
     return StartRun(nullptr, nullptr);
 }
@@ -147,18 +153,18 @@ std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers,
         total = RunTotal(state_.aFlowers, kind, list, settings_.questionsWanted);
     } else {
         // One question for each of the flowers that the kind can ask about.
-        pool.assign(state_.aFlowers.size(), false);
-        for (int f : *flowers) {
-            Expects(f >= 0 && static_cast<size_t>(f) < pool.size(),
-                    "StartWith mit einer Blume, die der Katalog nicht hat");
-            pool[static_cast<size_t>(f)] = true;
+        const ChosenFlowers chosen = CountChosen(*flowers);
+        total = chosen.asked;
+        if (total == 0) {
+            std::string refusal =
+                "Keine der Blumen lässt sich im Quiz „" + std::string(RulesOf(kind).title) + "“";
+            if (chosen.notInList > 0)
+                refusal += " in der Blumenliste „" + std::string(ListInfo(list).menuCaption) + "“";
+            return refusal + " fragen.";
         }
-        for (size_t f = 0; f < pool.size(); ++f)
-            if (pool[f] && Qualifies(state_.aFlowers[f], kind, list))
-                ++total;
-        if (total == 0)
-            return "Keine der Blumen lässt sich im Quiz " + std::string("„") +
-                   std::string(RulesOf(kind).title) + "“ fragen.";
+        pool.assign(state_.aFlowers.size(), false);
+        for (int f : *flowers)
+            pool[static_cast<size_t>(f)] = true;
     }
     // A refusal tells the player why; a total below one would be a fault of the rules above.
     Expects(total >= 1, "ein Durchgang ohne Fragen sollte beginnen");
@@ -171,6 +177,7 @@ std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers,
         NameFormFor(settings_.simpleNames && Rules().simpleNamesApply, settings_.shortNames);
     state_.nameList = settings_.nameList;
     state_.pictures = settings_.pictures;
+    state_.forgivingSpelling = settings_.forgivingSpelling;
     state_.iQuestionsTotal = total;
     state_.iQuestion = 0;
     state_.iCorrect = 0;
@@ -186,6 +193,65 @@ std::optional<std::string> QuizRun::StartRun(const std::vector<int>* flowers,
     startSettings_ = settings_;
     phase_ = RunPhase::AwaitingQuestion;
     return std::nullopt;
+}
+
+namespace {
+
+// "2 der 12 Blumen werden nicht gefragt", "Eine der 12 Blumen wird nicht gefragt", "Keine der 2
+// Blumen wird gefragt", "Die Blume wird nicht gefragt".
+std::string LeftOutSubject(int leftOut, int chosen) {
+    if (chosen == 1)
+        return "Die Blume wird nicht gefragt";
+    const std::string of = " der " + std::to_string(chosen) + " Blumen ";
+    if (leftOut == chosen)
+        return "Keine" + of + "wird gefragt";
+    return leftOut == 1 ? "Eine" + of + "wird nicht gefragt"
+                        : std::to_string(leftOut) + of + "werden nicht gefragt";
+}
+
+std::string LeftOutNote(const ChosenFlowers& c, QuizKind kind, FlowerList list) {
+    if (c.LeftOut() == 0)
+        return {};
+    const std::string quiz = "das Quiz „" + std::string(RulesOf(kind).title) + "“";
+    const std::string listName =
+        "der Blumenliste „" + std::string(ListInfo(list).menuCaption) + "“";
+    const std::string subject = LeftOutSubject(c.LeftOut(), c.chosen);
+    if (c.notInList == 0)
+        return subject + ", weil " + quiz + " nicht nach " + (c.unfit == 1 ? "ihr" : "ihnen") +
+               " fragen kann.";
+    if (c.unfit == 0)
+        return subject + ", weil sie nicht in " + listName +
+               (c.notInList == 1 ? " steht." : " stehen.");
+    return subject + ": " + std::to_string(c.notInList) +
+           (c.notInList == 1 ? " steht" : " stehen") + " nicht in " + listName + ", nach " +
+           std::to_string(c.unfit) + " kann " + quiz + " nicht fragen.";
+}
+
+} // namespace
+
+ChosenFlowers QuizRun::CountChosen(const std::vector<int>& flowers) const {
+    const TFlowers& catalogue = state_.aFlowers;
+    const QuizKind kind = state_.iQuiz;
+    const FlowerList list = settings_.list;
+    std::vector<bool> given(catalogue.size(), false);
+    ChosenFlowers c;
+    for (int f : flowers) {
+        Expects(f >= 0 && static_cast<size_t>(f) < catalogue.size(),
+                "StartWith mit einer Blume, die der Katalog nicht hat");
+        const auto flower = static_cast<size_t>(f);
+        if (given[flower])
+            continue;
+        given[flower] = true;
+        ++c.chosen;
+        if (!catalogue[flower].InList.at(static_cast<size_t>(ListIndex(list))))
+            ++c.notInList;
+        else if (!Qualifies(catalogue[flower], kind, list))
+            ++c.unfit;
+        else
+            ++c.asked;
+    }
+    c.note = LeftOutNote(c, kind, list);
+    return c;
 }
 
 void QuizRun::SelectLastRun() {
@@ -307,9 +373,12 @@ Question QuizRun::NextQuestion() {
         break;
     }
 
-    if (planned) {
-        s.aChoices = PickSixChoicesOffering(s.aFlowers, s.iQuiz, s.iFlowerList, planned->offered,
-                                            random_, unusable_);
+    if (planned || (!pool_.empty() && rules.HasSixChoices() && !rules.fixedChoice)) {
+        // A question asked again offers the flowers it missed; a question of kind 4 or 6 in a run
+        // over chosen flowers offers its flower.
+        const std::vector<int> offered = planned ? planned->offered : std::vector<int>{drawn};
+        s.aChoices =
+            PickSixChoicesOffering(s.aFlowers, s.iQuiz, s.iFlowerList, offered, random_, unusable_);
         for (size_t place = 0; place < s.aChoices.size(); ++place)
             q.choices[place] = ChoiceAt(static_cast<int>(place), s.aChoices[place]);
     } else if (rules.HasSixChoices()) {
@@ -327,12 +396,22 @@ Verdict QuizRun::Judge(const Answer& answer) {
     QuizState& s = state_;
     const KindRules& rules = Rules();
     const RightAnswer right = rules.right(s);
+    const bool typed = CurrentAnswerWay() == AnswerWay::TypeName;
     Verdict verdict;
-    verdict.right = IsRight(right, answer, CurrentAnswerWay() == AnswerWay::TypeName);
+    verdict.right = IsRight(right, answer, typed);
+    if (!verdict.right && typed && s.forgivingSpelling) {
+        if (std::optional<std::string> written = ForgivenAnswer(s, answer.text)) {
+            verdict.right = true;
+            verdict.spellingForgiven = true;
+            verdict.spellingNote = SpellingNote(*written);
+            verdict.writtenAs = std::move(*written);
+        }
+    }
     if (verdict.right)
         ++s.iCorrect;
     verdict.score = ScoreOf(s.iQuestion, s.iCorrect);
     RecordEntry entry = RecordQuestion(s, questionText_, answer, right, verdict.right);
+    entry.writtenAs = verdict.writtenAs;
     verdict.rightAnswer = entry.rightAnswer;
     verdict.rightTicks = right.ticks;
     // The asked flower's picture stood only among the six: it is shown with the right answer.

@@ -40,6 +40,7 @@ struct RunSettings {
     bool simpleNames = true;              // "Vereinfachte Namen" marked (kinds 1 and 2 only)
     bool nameList = true;                 // " Auswahlliste" ticked
     bool pictures = true;                 // " Bilder anzeigen" ticked
+    bool forgivingSpelling = false;       // "Schreibweise nachsichtig prüfen" marked
 };
 
 // How the player answers the open question.
@@ -86,6 +87,28 @@ struct Verdict {
     // The asked flower's picture where the question showed it only among six (kind 2), so that
     // it can be shown with the right answer.
     std::string rightPicture;
+    // A typed name counted right only because the run forgives spelling
+    // (RunSettings::forgivingSpelling, quiz/spelling.h): the accepted name as it is written,
+    // without outer blanks ("Rot-Klee"), and the line to show with the verdict, "Richtig –
+    // geschrieben: Rot-Klee". False and empty for every other answer, also one right as typed.
+    bool spellingForgiven = false;
+    std::string writtenAs;
+    std::string spellingNote;
+};
+
+// What a run over chosen flowers (QuizRun::StartWith) makes of them with the chosen kind and the
+// settings as they are.
+struct ChosenFlowers {
+    int chosen = 0;    // the different flowers given
+    int asked = 0;     // those the run asks about, each once
+    int notInList = 0; // left out: not in the flower list of the settings
+    int unfit = 0;     // left out: in the list, but the kind cannot ask about them
+    // The line that tells the player which flowers are left out, empty when none is: "2 der 12
+    // Blumen werden nicht gefragt, weil das Quiz „Blütenfarben (Farbe)“ nicht nach ihnen fragen
+    // kann."
+    std::string note;
+
+    int LeftOut() const { return notInList + unfit; }
 };
 
 // A finished run as the windows for learning show it and as "Falsche wiederholen" repeats it.
@@ -124,13 +147,26 @@ public:
     void SetSimpleNames(bool marked);
     void SetNameList(bool ticked);
     void SetPictures(bool ticked);
+    // Typed names are judged forgivingly (quiz/spelling.h): off at start. It applies only to the
+    // questions answered by typing a name (AnswerWay::TypeName: kind 1 without the name list, kind
+    // 7 typed, kind 8); with it off every name is compared exactly.
+    void SetForgivingSpelling(bool marked);
 
     // Starts a run of the chosen kind with the settings as they are. Returns why it cannot start
     // (German, for a message box), leaving everything as it was.
     std::optional<std::string> Start();
-    // Starts a run that asks only about `flowers` (catalogue indexes), each once and in random
-    // order; the names and choices offered are still drawn from the whole list.
+    // Starts a run that asks only about `flowers` (catalogue indexes; a flower given twice counts
+    // once), each once and in random order, with the settings as they are; the wanted number of
+    // questions does not cap it. The flowers outside the list of the settings and those the kind
+    // cannot ask about are left out (CountChosen says how many); with none left the start is
+    // refused. The names and choices offered are still drawn from the whole list. Kinds 4 and 6
+    // put each flower among the six choices of its question (with a colour or season drawn as
+    // usual, the other places drawn from the whole list and the six shuffled).
     std::optional<std::string> StartWith(const std::vector<int>& flowers);
+    // What StartWith would make of `flowers` now: how many it asks, how many it leaves out and
+    // why, with the line that tells the player. StartWith changes neither the kind nor the
+    // settings, so the answer holds after the start as well.
+    ChosenFlowers CountChosen(const std::vector<int>& flowers) const;
     // Starts a run of kind 4 or 6 that asks `questions`, each once and in random order: its colour
     // or season, with its offered flowers among the six as far as the rules of the six allow (fit
     // for the kind, in the list, no flower twice, none whose picture failed in this run), the other

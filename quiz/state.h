@@ -25,6 +25,7 @@ struct QuizState {
     PicType sPicType = PicType::Color;   // picture type of the run
     bool nameList = true;                // the run offers the list of names (kinds 1 and 7)
     bool pictures = false;               // the run shows pictures where the kind offers them
+    bool forgivingSpelling = false;      // the run forgives slips in typed names
     TFlowers aFlowers;                   // the catalogue
     std::vector<bool> aAsked;            // one entry per flower: already asked in this run
     std::array<int, 6> aChoices{-1, -1, -1, -1, -1, -1}; // flowers of the six answer places

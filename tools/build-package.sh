@@ -9,8 +9,8 @@
 # cpack itself builds nothing with Ninja, it installs what is there.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-bash "$top/tools/setup.sh" appstream desktop-file-utils lintian dpkg-dev file
-bash "$top/tools/build.sh" petalix petalix-katalog petalix_packaging_files
+bash "$top/tools/setup.sh" --package
+bash "$top/tools/build.sh" --no-tests petalix petalix-katalog petalix_packaging_files
 
 desktop-file-validate "$top/packaging/de.petalix.Petalix.desktop"
 appstreamcli validate --no-net "$top/packaging/de.petalix.Petalix.metainfo.xml"

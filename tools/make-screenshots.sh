@@ -5,6 +5,8 @@
 #   colours.png       a question of kind 3 (blossom colours)
 #   review.png        the review of a run of kind 2 ("Auswertung")
 #   browser.png       the flower browser ("Blumen ansehen"), filtered by the colour red
+#   cards.png         a flash card ("Karteikarten") turned to its back
+#   big-picture.png   the big picture window: the plate of the Stängelloser Enzian with its note
 # The program runs in data/ as tools/run-quiz.sh starts it; xdotool clicks the menu and the
 # question button. Questions are drawn at random, so every run shows other flowers.
 #
@@ -15,7 +17,7 @@ out=${1:-$top/docs/screenshots}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 bash "$top/tools/setup.sh" xvfb xdotool imagemagick
-bash "$top/tools/build.sh" petalix
+bash "$top/tools/build.sh" --no-tests petalix
 
 tmp=$(mktemp -d)
 xvfb_pid=
@@ -148,4 +150,25 @@ xdotool key alt+f
 xdotool key R
 sleep 1
 shoot_window 'Blumen ansehen' browser.png
+stop_program
+
+# The cards of the 20-list: the menu's last learning item (the review is not yet possible, so the
+# keys pass over it); Space turns the first card.
+start_program
+choose_kind 10
+sleep 1
+xdotool key space
+sleep 0.5
+shoot_window 'Karteikarten' cards.png
+stop_program
+
+# The browser (the item before the cards), the search for "enzian" typed into its list, Return
+# back to the list, Tab past "Häkchen entfernen" (disabled) to the picture, "+" shows it large.
+start_program
+choose_kind 9
+sleep 1
+xdotool type enzian
+xdotool key Return Tab plus
+sleep 1
+shoot_window 'Großes Bild – Stängelloser Enzian' big-picture.png
 stop_program

@@ -97,6 +97,32 @@ TEST(PictureFile, ControlCharactersAndNulStayInThePath) {
     EXPECT_EQ(FlowerName(f, "long"), f.Name);
 }
 
+// A name with "../" (or "..\\") would open a file outside the pictures folder; a plain "/" leads
+// into a subfolder and stays.
+TEST(PictureFile, StaysInPicturesFolderOnlyWithoutDotDot) {
+    const std::vector<std::pair<std::string, bool>> names = {
+        {"Gänseblümchen", true},
+        {"AC/DC\\Rose", true},
+        {"..", true}, // "./pics/...jpg": a file named "...jpg"
+        {"...", true},
+        {"Rose..", true},
+        {"Rose/..", true},    // "./pics/Rose/...jpg"
+        {"../Blumen", false}, // the catalogue's folder
+        {"..\\..\\etc\\passwd", false},
+        {"../../../../../../etc/hostname", false},
+        {"Rose/../Tulpe", false},
+        {"Rose/../../Tulpe", false},
+        {"/etc/passwd", true}, // "./pics//etc/passwd.jpg", inside
+    };
+    for (const auto& [name, inside] : names)
+        for (std::string_view type : {kPicColor, kPicGray})
+            EXPECT_EQ(StaysInPicturesFolder(PictureFile(name, type)), inside)
+                << name << " " << type;
+    EXPECT_FALSE(StaysInPicturesFolder("correct.png"));
+    EXPECT_FALSE(StaysInPicturesFolder("pics/Rose.jpg"));
+    EXPECT_TRUE(StaysInPicturesFolder("./pics/Rose.jpg"));
+}
+
 TEST(ShowControls, EveryControlCharacterVisibleNothingElseChanged) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {std::string("Klatsch\0mohn", 12), "Klatsch␀mohn"},

@@ -274,28 +274,49 @@ TEST(ReadRecord, ListMarks) {
 }
 
 TEST(ReadRecord, ScientificNameHybridAndSection) {
+    // SciName only where the quiz can ask it; the name as written for every flower.
     struct Case {
         std::string sci, alt;
         bool has;
-        std::string name;
+        std::string name, written;
     };
     const std::vector<Case> cases = {
-        {"Rosa × hybrida", "", false, ""},
-        {"×Chitalpa", "", false, ""},
-        {"Taraxacum sect. Ruderalia", "", false, ""},
-        {"Taraxacum Sect. Ruderalia", "", true, "Taraxacum Sect. Ruderalia"},
-        {"Taraxacum sect Ruderalia", "", true, "Taraxacum sect Ruderalia"},
-        {"Rosa canina", "Hunds-Rose × Kreuzung, sect. Caninae", true, "Rosa canina"},
-        // The sign in the field's last column, column 105, still counts.
-        {"Salix alba" + std::string(19, ' ') + "×", "", false, ""},
-        {"Taraxacum" + std::string(16, ' ') + "sect.", "", false, ""},
-        {"", "", true, ""},
+        {"Rosa × hybrida", "", false, "", "Rosa × hybrida"},
+        {"×Chitalpa", "", false, "", "×Chitalpa"},
+        {"Taraxacum sect. Ruderalia", "", false, "", "Taraxacum sect. Ruderalia"},
+        {"Taraxacum Sect. Ruderalia", "", true, "Taraxacum Sect. Ruderalia",
+         "Taraxacum Sect. Ruderalia"},
+        {"Taraxacum sect Ruderalia", "", true, "Taraxacum sect Ruderalia",
+         "Taraxacum sect Ruderalia"},
+        {"Rosa canina", "Hunds-Rose × Kreuzung, sect. Caninae", true, "Rosa canina", "Rosa canina"},
+        // The sign in the field's last column, column 105, still counts; the blanks before it go.
+        {"Salix alba" + std::string(19, ' ') + "×", "", false, "",
+         "Salix alba" + std::string(19, ' ') + "×"},
+        {"Taraxacum" + std::string(16, ' ') + "sect.", "", false, "",
+         "Taraxacum" + std::string(16, ' ') + "sect."},
+        {"", "", true, "", ""},
     };
     for (const Case& c : cases) {
         const TFlower f = ReadOne(MakeLine({.name = "A", .sci = c.sci, .alt = c.alt}));
         EXPECT_EQ(f.HasSciName, c.has) << c.sci;
         EXPECT_EQ(f.SciName, c.name) << c.sci;
+        EXPECT_EQ(f.WrittenSciName, c.written) << c.sci;
     }
+}
+
+TEST(ReadRecord, WrittenScientificNameIsTheTrimmedFieldAlone) {
+    // Trimmed like every field (a tab before it, a no-break space after it), taken from columns
+    // 76-105 only: the alternative names from column 106 on are not part of it.
+    const std::string sci = "\tNarcissus × hybridus\u00A0";
+    const TFlower f =
+        ReadOne(MakeLine({{1, "Garten-Narzisse"}, {61, "G"}, {76, sci}, {106, " Osterglocke"}}));
+    EXPECT_EQ(f.WrittenSciName, "Narcissus × hybridus");
+    EXPECT_FALSE(f.HasSciName);
+    EXPECT_THAT(f.AltNames, ElementsAre("Osterglocke"));
+    // The worked examples: the section as written, the plain species as SciName too.
+    EXPECT_EQ(ReadOne(kLoewenzahn).WrittenSciName, "Taraxacum sect. Ruderalia");
+    EXPECT_EQ(ReadOne(kKamille).WrittenSciName, "Matricaria chamomilla");
+    EXPECT_EQ(ReadOne("Wiesen-Salbei").WrittenSciName, "");
 }
 
 TEST(ReadRecord, ColourLetters) {

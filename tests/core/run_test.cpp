@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -56,6 +57,7 @@ TEST(Run, StartUpDefaults) {
         EXPECT_EQ(settings.picType, PicType::Color);
         EXPECT_TRUE(settings.shortNames);
         EXPECT_TRUE(settings.simpleNames);
+        EXPECT_FALSE(settings.forgivingSpelling);
         EXPECT_EQ(run.State().iQuiz, QuizKind::NameOfPicture);
         EXPECT_EQ(run.State().aAsked, std::vector<bool>(static_cast<size_t>(flowers), false));
         EXPECT_EQ(run.Phase(), RunPhase::Ready);
@@ -109,6 +111,7 @@ TEST(Run, SettingsAreRefusedDuringARunAndCapturedAtItsStart) {
         [&] { f.run.SetSimpleNames(false); },
         [&] { f.run.SetNameList(false); },
         [&] { f.run.SetPictures(false); },
+        [&] { f.run.SetForgivingSpelling(true); },
         [&] { f.run.SetCatalogue({}, "leer.txt"); },
     };
     for (RunPhase phase : {RunPhase::AwaitingQuestion, RunPhase::Asking, RunPhase::Over}) {
@@ -519,6 +522,201 @@ TEST(Run, RestrictedRunAsksEachOfItsFlowersOnce) {
     const auto refusal = f.run.StartWith({11});
     ASSERT_TRUE(refusal.has_value());
     EXPECT_EQ(f.run.Phase(), RunPhase::Ready);
+}
+
+// What a run over chosen flowers leaves out, and the line that says so: flowers outside the list
+// of the settings and those the kind cannot ask about, each flower counted once.
+TEST(Run, ChosenFlowersLeftOutAreCountedAndNamed) {
+    TFlowers flowers = SampleFlowers(90);
+    flowers[3].ColorsKnown = false;
+    flowers[4].ColorsKnown = false;
+    const std::string kind3 = "das Quiz „Blütenfarben (Farbe)“";
+    const std::string list20 = "der Blumenliste „20 Blumen“";
+    const struct {
+        std::vector<int> flowers;  // kind 3 in the 20 list: 3 and 4 unfit, 25 and 60 not listed
+        std::array<int, 4> counts; // chosen, asked, not in the list, unfit
+        std::string note;
+    } cases[] = {
+        {{5, 6}, {2, 2, 0, 0}, ""},
+        {{5, 6, 5, 5}, {2, 2, 0, 0}, ""},
+        {{3, 5, 6},
+         {3, 2, 0, 1},
+         "Eine der 3 Blumen wird nicht gefragt, weil " + kind3 + " nicht nach ihr fragen kann."},
+        {{3, 4, 5},
+         {3, 1, 0, 2},
+         "2 der 3 Blumen werden nicht gefragt, weil " + kind3 + " nicht nach ihnen fragen kann."},
+        {{5, 25},
+         {2, 1, 1, 0},
+         "Eine der 2 Blumen wird nicht gefragt, weil sie nicht in " + list20 + " steht."},
+        {{5, 25, 60},
+         {3, 1, 2, 0},
+         "2 der 3 Blumen werden nicht gefragt, weil sie nicht in " + list20 + " stehen."},
+        {{3, 25, 5},
+         {3, 1, 1, 1},
+         "2 der 3 Blumen werden nicht gefragt: 1 steht nicht in " + list20 + ", nach 1 kann " +
+             kind3 + " nicht fragen."},
+        {{3, 4, 5, 25, 60, 5, 4},
+         {5, 1, 2, 2},
+         "4 der 5 Blumen werden nicht gefragt: 2 stehen nicht in " + list20 + ", nach 2 kann " +
+             kind3 + " nicht fragen."},
+        {{3},
+         {1, 0, 0, 1},
+         "Die Blume wird nicht gefragt, weil " + kind3 + " nicht nach ihr fragen kann."},
+        {{25, 60},
+         {2, 0, 2, 0},
+         "Keine der 2 Blumen wird gefragt, weil sie nicht in " + list20 + " stehen."},
+        {{3, 4, 25},
+         {3, 0, 1, 2},
+         "Keine der 3 Blumen wird gefragt: 1 steht nicht in " + list20 + ", nach 2 kann " + kind3 +
+             " nicht fragen."},
+        {{}, {0, 0, 0, 0}, ""},
+    };
+    for (const auto& c : cases) {
+        TwisterRandom random(2);
+        RunFixture f(random, 3);
+        f.run.SetCatalogue(flowers, "Blumen.txt");
+        const ChosenFlowers chosen = f.run.CountChosen(c.flowers);
+        SCOPED_TRACE(::testing::PrintToString(c.flowers));
+        const auto [given, asked, notInList, unfit] = c.counts;
+        EXPECT_EQ(chosen.chosen, given);
+        EXPECT_EQ(chosen.asked, asked);
+        EXPECT_EQ(chosen.notInList, notInList);
+        EXPECT_EQ(chosen.unfit, unfit);
+        EXPECT_EQ(chosen.LeftOut(), notInList + unfit);
+        EXPECT_EQ(chosen.note, c.note);
+        const auto refusal = f.run.StartWith(c.flowers);
+        if (asked == 0) {
+            ASSERT_TRUE(refusal.has_value());
+            EXPECT_EQ(*refusal, notInList > 0 ? "Keine der Blumen lässt sich im Quiz „Blütenfarben "
+                                                "(Farbe)“ in der Blumenliste „20 Blumen“ fragen."
+                                              : "Keine der Blumen lässt sich im Quiz „Blütenfarben "
+                                                "(Farbe)“ fragen.");
+            EXPECT_EQ(f.run.Phase(), RunPhase::Ready);
+            continue;
+        }
+        ASSERT_EQ(refusal, std::nullopt);
+        EXPECT_EQ(f.run.State().iQuestionsTotal, asked);
+        // The start changes nothing the count depends on.
+        EXPECT_EQ(f.run.CountChosen(c.flowers).note, c.note);
+    }
+    // The list of the settings decides, and a kind that can ask about every flower leaves none out
+    // for want of facts.
+    TwisterRandom random(2);
+    RunFixture f(random, 1);
+    f.run.SetCatalogue(flowers, "Blumen.txt");
+    f.run.SetFlowerList(FlowerList::All);
+    const ChosenFlowers all = f.run.CountChosen({3, 4, 25, 60});
+    EXPECT_EQ(all.asked, 4);
+    EXPECT_EQ(all.note, "");
+    EXPECT_PROGRAMMING_FAULT(f.run.CountChosen({90}));
+    EXPECT_PROGRAMMING_FAULT(f.run.StartWith({-1}));
+    EXPECT_EQ(f.run.Phase(), RunPhase::Ready);
+}
+
+// A run over chosen flowers draws its questions at random among them, not in the order given: the
+// flowers come as the draws fall, a flower outside the chosen ones or asked already is drawn again.
+TEST(Run, RestrictedRunAsksInTheOrderOfItsDraws) {
+    const struct {
+        std::initializer_list<int> draws;
+        std::vector<int> asked;
+    } cases[] = {
+        {{9, 2, 5}, {9, 2, 5}},
+        {{50, 2, 2, 9, 0, 5}, {2, 9, 5}},
+        {{5, 5, 9, 9, 2}, {5, 9, 2}},
+    };
+    for (const auto& c : cases) {
+        ScriptedRandom random(c.draws);
+        RunFixture f(random, 3);
+        ASSERT_EQ(f.run.StartWith({2, 5, 9}), std::nullopt);
+        std::vector<int> asked;
+        while (f.run.Phase() != RunPhase::Over) {
+            f.run.NextQuestion();
+            asked.push_back(f.run.State().iFlower);
+            f.run.Judge(Answer{});
+        }
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(random.Remaining(), 0u);
+    }
+    // Over many seeds each of the three comes first.
+    std::set<int> first;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        TwisterRandom random(seed);
+        RunFixture f(random, 3);
+        ASSERT_EQ(f.run.StartWith({2, 5, 9}), std::nullopt);
+        f.run.NextQuestion();
+        first.insert(f.run.State().iFlower);
+    }
+    EXPECT_EQ(first, (std::set<int>{2, 5, 9}));
+}
+
+// A run over chosen flowers takes the settings as they are – list, picture type, name form, name
+// list – and asks every chosen flower the list holds, however few questions are wanted; the names
+// and the six choices come from the whole list.
+TEST(Run, RestrictedRunTakesTheCurrentSettings) {
+    const std::vector<int> chosen = {2, 30, 44, 70}; // 70 is not in the 50 list
+    const std::set<int> pool(chosen.begin(), chosen.end());
+    for (int kind : {1, 2, 4, 6, 7}) {
+        for (bool pictures : {true, false}) {
+            TwisterRandom random(static_cast<unsigned>(kind) * 11u);
+            RunFixture f(random, kind, 90, true, pictures);
+            f.run.SetFlowerList(FlowerList::Fifty);
+            f.run.SetPictureType(PicType::Gray);
+            ASSERT_EQ(f.run.SetQuestionsWanted(1), std::nullopt);
+            f.run.SetShortNames(false);
+            if (RulesOf(K(kind)).simpleNamesApply)
+                f.run.SetSimpleNames(true);
+            ASSERT_EQ(f.run.CountChosen(chosen).asked, 3);
+            ASSERT_EQ(f.run.StartWith(chosen), std::nullopt);
+            const QuizState& s = f.run.State();
+            SCOPED_TRACE("kind " + std::to_string(kind) + (pictures ? " with" : " without") +
+                         " pictures");
+            EXPECT_EQ(s.iQuestionsTotal, 3);
+            EXPECT_EQ(s.iFlowerList, FlowerList::Fifty);
+            EXPECT_EQ(s.sPicType, PicType::Gray);
+            EXPECT_EQ(s.sNameForm,
+                      RulesOf(K(kind)).simpleNamesApply ? NameForm::Simple : NameForm::Long);
+            std::vector<int> asked;
+            std::set<int> outsideOffered; // flowers outside the chosen ones, offered
+            while (f.run.Phase() != RunPhase::Over) {
+                const Question q = f.run.NextQuestion();
+                asked.push_back(s.iFlower);
+                if (q.picture == QuestionPictureShown::Flower) {
+                    EXPECT_THAT(q.pictureFile, ::testing::EndsWith("2.jpg"));
+                }
+                for (const std::string& name : q.nameList) {
+                    const auto& all = s.aFlowers;
+                    const auto it =
+                        std::find_if(all.begin(), all.end(), [&](const TFlower& flower) {
+                            return FlowerName(flower, kind == 7 ? NameForm::Sci : s.sNameForm) ==
+                                   name;
+                        });
+                    ASSERT_NE(it, all.end()) << name;
+                    const int index = static_cast<int>(it - all.begin());
+                    EXPECT_TRUE(it->InList[1]) << name;
+                    if (!pool.count(index))
+                        outsideOffered.insert(index);
+                }
+                if (RulesOf(K(kind)).HasSixChoices()) {
+                    // Kind 2 offers the asked flower among the six by its rule, kinds 4 and 6 offer
+                    // the chosen flower of the question.
+                    EXPECT_EQ(std::count(s.aChoices.begin(), s.aChoices.end(), s.iFlower), 1);
+                    for (int choice : s.aChoices) {
+                        EXPECT_TRUE(s.aFlowers[static_cast<size_t>(choice)].InList[1]);
+                        if (!pool.count(choice))
+                            outsideOffered.insert(choice);
+                    }
+                    for (const Choice& choice : q.choices)
+                        if (!choice.pictureFile.empty()) {
+                            EXPECT_THAT(choice.pictureFile, ::testing::EndsWith("2.jpg"));
+                        }
+                }
+                f.run.Judge(Answer{});
+            }
+            std::sort(asked.begin(), asked.end());
+            EXPECT_EQ(asked, (std::vector<int>{2, 30, 44}));
+            EXPECT_GT(outsideOffered.size(), 3u) << "names and choices from the whole list";
+        }
+    }
 }
 
 // The last run played to its end is kept, with the settings it started with, so that its missed

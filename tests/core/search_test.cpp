@@ -1,5 +1,5 @@
 // Finding flowers by name: case, accents and umlaut spelling do not matter, and every name form
-// counts.
+// counts, the scientific name as the catalogue writes it included.
 #include "catalogue/search.h"
 
 #include <gmock/gmock.h>
@@ -13,7 +13,8 @@ TFlower Dandelion() {
     TFlower f;
     f.Name = "Gewöhnlicher Löwenzahn";
     f.SimpleName = "Gewöhnlicher Löwenzahn";
-    f.HasSciName = false; // a section: not asked, and not searched
+    f.HasSciName = false; // a section: not asked in the quiz
+    f.WrittenSciName = "Taraxacum sect. Ruderalia";
     f.AltNames = {"Pusteblume", "Kuhblume"};
     return f;
 }
@@ -24,6 +25,7 @@ TFlower LilyOfTheValley() {
     f.SimpleName = "Maiglöckchen";
     f.HasSciName = true;
     f.SciName = "Convallaria majalis";
+    f.WrittenSciName = "Convallaria majalis";
     f.AltNames = {"Maiblume", "Marienglöckchen"};
     return f;
 }
@@ -136,7 +138,8 @@ TEST(FlowerSearch, NamesOfEveryFormWithoutOuterBlanks) {
                 ElementsAre("Echtes Maiglöckchen", "Maiglöckchen", "Convallaria majalis",
                             "Maiblume", "Marienglöckchen"));
     EXPECT_THAT(SearchNames(Dandelion()),
-                ElementsAre("Gewöhnlicher Löwenzahn", "Löwenzahn", "Pusteblume", "Kuhblume"));
+                ElementsAre("Gewöhnlicher Löwenzahn", "Löwenzahn", "Taraxacum sect. Ruderalia",
+                            "Pusteblume", "Kuhblume"));
 }
 
 TEST(FlowerSearch, FindsByAnyNameIgnoringCaseAccentsAndUmlautSpelling) {
@@ -153,7 +156,8 @@ TEST(FlowerSearch, FindsByAnyNameIgnoringCaseAccentsAndUmlautSpelling) {
         {"  gewöhnlicher   löwenzahn ", false, true},
         {"echtes", true, false},          // the full name
         {"CONVALLARIA", true, false},     // the scientific name
-        {"taraxacum", false, false},      // a section is no name of the quiz
+        {"taraxacum", false, true},       // the scientific name as written, a section
+        {"sect. ruderalia", false, true},
         {"pusteBLUME", false, true},      // an alternative name
         {"marienglockchen", true, false}, // "o" for "ö", as without the dots
         {"lowenzahn", false, true},

@@ -16,15 +16,31 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
 // Runs of each kind on each list of a catalogue; the option combinations are spread over them.
-constexpr int kRunsPerKindAndList = 1000;
+// 1 000, or the number in PETALIX_SOAK_RUNS: the sanitizer run takes fewer, since there the soak
+// takes fifteen times as long (from 32 on, every combination still comes up for each kind and list).
+int RunsPerKindAndList() {
+    const char* text = std::getenv("PETALIX_SOAK_RUNS");
+    if (text == nullptr || *text == '\0')
+        return 1000;
+    char* end = nullptr;
+    const long runs = std::strtol(text, &end, 10);
+    if (*end != '\0' || runs < 1 || runs > 1'000'000)
+        throw std::invalid_argument(std::string("PETALIX_SOAK_RUNS=") + text +
+                                    ": expected a number of runs from 1 to 1000000");
+    return static_cast<int>(runs);
+}
+const int kRunsPerKindAndList = RunsPerKindAndList();
 
 // The options a run can start with: both name options, the name list, the six-picture window and
 // the picture type, 32 combinations.

@@ -10,6 +10,7 @@
 
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
+#include "support/jpeg_exif.h"
 #include "support/record_line.h"
 #include "support/temp_dir.h"
 
@@ -70,21 +71,9 @@ QByteArray Encoded(const QImage& image, const char* format) {
     return bytes;
 }
 
-QByteArray BigEndian(quint32 value, int bytes) {
-    QByteArray out;
-    for (int i = bytes - 1; i >= 0; --i)
-        out += char((value >> (8 * i)) & 0xFF);
-    return out;
-}
-
-// The JPEG with an EXIF segment (APP1) right after its start that gives `orientation`: a TIFF
-// header and one directory entry, Orientation (0x0112), one SHORT.
+// The JPEG with an EXIF segment that gives `orientation` (support/jpeg_exif.h).
 QByteArray WithExifOrientation(const QByteArray& jpeg, int orientation) {
-    QByteArray tiff = QByteArray("MM\0\x2A", 4) + BigEndian(8, 4) + BigEndian(1, 2) +
-                      BigEndian(0x0112, 2) + BigEndian(3, 2) + BigEndian(1, 4) +
-                      BigEndian(quint32(orientation), 2) + BigEndian(0, 2) + BigEndian(0, 4);
-    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
-    return jpeg.left(2) + "\xFF\xE1" + BigEndian(quint32(body.size() + 2), 2) + body + jpeg.mid(2);
+    return QByteArray::fromStdString(::WithExifOrientation(jpeg.toStdString(), orientation));
 }
 
 QColor ColorAt(const QImage& image, int x, int y) {
@@ -425,8 +414,10 @@ TEST(Erstellen, EveryColumnFormReadBackByTheProgramsReader) {
                                    "            Schulgarten\n"));
     EXPECT_THAT(credits, HasSubstr("  Blume:    Kornblume\n  Foto:     g.jpg\n"
                                    "  Nachweis: (in der Tabelle nicht angegeben)\n"));
-    // The title picture's entry comes from the data folder's credits.
-    EXPECT_THAT(credits, HasSubstr("Blumen.jpg, Blumen2.jpg, Blumen@2x.jpg, Blumen2@2x.jpg\n"
+    // The title picture's entry comes from the data folder's credits, with the larger pictures
+    // taken along.
+    EXPECT_THAT(credits, HasSubstr("Blumen.jpg, Blumen2.jpg, Blumen@2x.jpg, Blumen2@2x.jpg, "
+                                   "Blumen@3x.jpg, Blumen2@3x.jpg\n"
                                    "  Blume:   Titelbild „Blumen“\n"));
 }
 
@@ -967,7 +958,7 @@ TEST(Erstellen, TitleIconsAndHelpFromTheDataFolder) {
     ASSERT_EQ(w.Create().code, 0);
     for (const char* file :
          {"pics/Blumen.jpg", "pics/Blumen2.jpg", "pics/Blumen@2x.jpg", "pics/Blumen2@2x.jpg",
-          "correct.png", "false.png", "correct@2x.png", "false@2x.png", "help.html"})
+          "pics/Blumen@3x.jpg", "pics/Blumen2@3x.jpg", "correct.png", "false.png", "correct@2x.png", "false@2x.png", "help.html"})
         EXPECT_EQ(ReadText(w.Target() / file), ReadText(fs::path(PETALIX_DATA_DIR) / file)) << file;
 
     // Without --daten the tool looks where the installed quiz keeps its data, beside its own

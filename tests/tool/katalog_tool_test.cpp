@@ -91,13 +91,14 @@ TEST(KatalogJson, WorkedExampleFieldByField) {
     const QJsonObject& k = records[0];
     EXPECT_EQ(k.keys(), (QStringList{"altNames", "colors", "colorsKnown", "forms", "hasSciName",
                                      "inList", "line", "name", "periods", "pictures", "sciName",
-                                     "seasonKnown", "seasons", "simpleName"}));
+                                     "seasonKnown", "seasons", "simpleName", "writtenSciName"}));
     // Where the record stands (the blank line between the two counts) and its periods as read.
     EXPECT_EQ(k["line"].toInt(), 1);
     EXPECT_EQ(k["periods"].toArray(), (QJsonArray{QJsonArray{5, 9}}));
     EXPECT_EQ(k["name"].toString(), "Echte Kamille");
     EXPECT_EQ(k["simpleName"].toString(), "Kamille");
     EXPECT_EQ(k["sciName"].toString(), "Matricaria chamomilla");
+    EXPECT_EQ(k["writtenSciName"].toString(), "Matricaria chamomilla");
     EXPECT_TRUE(k["hasSciName"].toBool());
     EXPECT_TRUE(k["colorsKnown"].toBool());
     EXPECT_TRUE(k["seasonKnown"].toBool());
@@ -120,6 +121,7 @@ TEST(KatalogJson, WorkedExampleFieldByField) {
     EXPECT_EQ(l["seasons"].toArray(), Bools({true, false, true, false}));
     EXPECT_FALSE(l["hasSciName"].toBool());
     EXPECT_EQ(l["sciName"].toString(), "");
+    EXPECT_EQ(l["writtenSciName"].toString(), "Taraxacum sect. Ruderalia");
     EXPECT_EQ(l["altNames"].toArray(), QJsonArray{});
     EXPECT_EQ(l["forms"].toObject()["short"].toString(), " Löwenzahn");
     EXPECT_EQ(l["pictures"].toObject()["gray"].toString(), "./pics/Gewoehnlicher_Loewenzahn2.jpg");
@@ -280,6 +282,15 @@ TEST(KatalogCheck, FindsEachKindOfProblem) {
                          .period1 = "0405",
                          .sci = "Flora nova"}),
          "PROBLEM: Zeile 91 (Große Überraschung): ./pics/Grosse_Überraschung2.jpg fehlt"},
+        // The file is there (the title picture), but only by a way out of pics/ and back.
+        {"picture outside pics", -1,
+         MakeLine(Record{.name = "../pics/Blumen",
+                         .lists = "  3",
+                         .colors = "W",
+                         .period1 = "0405",
+                         .sci = "Flora extra"}),
+         "PROBLEM: Zeile 91 (../pics/Blumen): ./pics/../pics/Blumen.jpg führt mit „..“ aus dem "
+         "Ordner pics hinaus"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = SampleCatalogueLines();

@@ -1,6 +1,8 @@
 // The data the program ships with, as the windows will load it, and what it shows.
+#include "catalogue/facts.h"
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
+#include "catalogue/search.h"
 #include "catalogue/utf8.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,8 @@ namespace {
 const QString kDataDir = PETALIX_DATA_DIR;
 // The table the pictures are made from: for every picture the crop of its source picture.
 const QString kContentTable = PETALIX_CONTENT_TABLE;
+// Names that belong to another plant, which no flower may carry as an alternative name.
+const QString kNameConflicts = PETALIX_NAME_CONFLICTS;
 
 TFlowers ShippedCatalogue(std::vector<RecordLine>* lines = nullptr) {
     TFlowers flowers;
@@ -59,6 +63,38 @@ std::map<std::string, std::pair<int, int>> CropSizes() {
     return sizes;
 }
 
+// The rows of a tab-separated table with a header line, each as a map from column name to value.
+std::vector<std::map<std::string, std::string>> TableRows(const QString& path) {
+    std::vector<std::map<std::string, std::string>> rows;
+    QFile table(path);
+    EXPECT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+    const QStringList header = QString::fromUtf8(table.readLine()).chopped(1).split('\t');
+    while (!table.atEnd()) {
+        const QStringList fields = QString::fromUtf8(table.readLine()).chopped(1).split('\t');
+        EXPECT_EQ(fields.size(), header.size()) << path.toStdString();
+        if (fields.size() != header.size())
+            continue;
+        std::map<std::string, std::string>& row = rows.emplace_back();
+        for (qsizetype i = 0; i < header.size(); ++i)
+            row[header[i].toStdString()] = fields[i].toStdString();
+    }
+    return rows;
+}
+
+TFlowerFactsList ShippedFacts() {
+    TFlowerFactsList facts;
+    ReadFactsFrom(FactsFileBeside((kDataDir + "/Blumen.txt").toStdString()), facts);
+    return facts;
+}
+
+// A name as the conflict check compares it: folded for search (case, umlauts), without hyphens
+// and blanks, so "Apfel-Rose" and "Apfelrose" are one name.
+std::string ComparedName(const std::string& name) {
+    std::string folded = FoldForSearch(name);
+    std::erase_if(folded, [](char c) { return c == '-' || c == ' '; });
+    return folded;
+}
+
 // Names of every picture pair shipped: the flowers and the title picture.
 std::vector<std::string> PictureNames() {
     std::vector<std::string> names{std::string(kTitlePicture)};
@@ -71,22 +107,46 @@ QStringList PictureFiles() {
     return QDir(kDataDir + "/pics").entryList({"*.jpg"}, QDir::Files);
 }
 
-bool IsDoubleSize(const QString& file) {
-    return file.endsWith("@2x.jpg");
+// The sizes beyond 200 x 150, by the suffix of their files, smallest first.
+struct LargerSize {
+    const char* suffix;
+    QSize size;
+};
+constexpr LargerSize kLargerSizes[] = {
+    {"@2x", {400, 300}},
+    {"@3x", {600, 450}},
+    {"@4x", {800, 600}},
+};
+
+// "Name2.jpg", "@3x" -> "Name2@3x.jpg"
+QString SizedFile(const QString& file, const char* suffix) {
+    return file.chopped(4) + suffix + ".jpg";
 }
 
-// "Name2.jpg" -> "Name2@2x.jpg"
-QString DoubleSizeFile(const QString& file) {
-    return file.chopped(4) + "@2x.jpg";
+// "Name2@3x.jpg" -> the @3x entry; nullptr for a picture of 200 x 150.
+const LargerSize* LargerSizeOf(const QString& file) {
+    for (const LargerSize& larger : kLargerSizes)
+        if (file.endsWith(QLatin1String(larger.suffix) + ".jpg"))
+            return &larger;
+    return nullptr;
+}
+
+QSize SizeOf(const QString& file) {
+    const LargerSize* larger = LargerSizeOf(file);
+    return larger ? larger->size : QSize(200, 150);
 }
 
 // Sharpness floors, the same as the content self-check's: the variance of the 4-neighbour
 // Laplacian over the luminance. The out-of-focus forget-me-not of the first edition measured 8.
+// The same crop at a larger size has less detail per pixel, so each size has its own floor.
 constexpr double kSharpnessFloor = 200;
-constexpr double kSharpnessFloor2x = 50;
 
 double SharpnessFloor(const QString& file) {
-    return IsDoubleSize(file) ? kSharpnessFloor2x : kSharpnessFloor;
+    const LargerSize* larger = LargerSizeOf(file);
+    if (!larger)
+        return kSharpnessFloor;
+    const QString suffix = QLatin1String(larger->suffix);
+    return suffix == "@2x" ? 50 : suffix == "@3x" ? 20 : 10;
 }
 
 double LaplacianVariance(const QImage& picture) {
@@ -123,16 +183,16 @@ double MeanDifference(const QImage& a, const QImage& b) {
     return total / (3.0 * a.width() * a.height());
 }
 
-// An @2x picture enlarged further than this from its crop shows no more detail than the 200 x 150
-// one; the program then shows that one at ratio 2.
-constexpr double kMaxEnlargement2x = 1.5;
+// A picture enlarged further than this from its crop shows no more detail than the next smaller
+// one; the program then shows that one.
+constexpr double kMaxEnlargement = 1.5;
 
-double Enlargement2x(std::pair<int, int> crop) {
-    return std::max(400.0 / crop.first, 300.0 / crop.second);
+double Enlargement(std::pair<int, int> crop, QSize size) {
+    return std::max(double(size.width()) / crop.first, double(size.height()) / crop.second);
 }
 
-// The picture files that must ship: colour and gray for every name, and their @2x files exactly
-// where the crop has the pixels for them.
+// The picture files that must ship: colour and gray for every name, and their larger files
+// exactly where the crop has the pixels for them.
 std::set<QString> ExpectedPictureFiles() {
     const auto crops = CropSizes();
     std::set<QString> expected;
@@ -142,8 +202,9 @@ std::set<QString> ExpectedPictureFiles() {
         for (std::string_view type : {kPicColor, kPicGray}) {
             const QString file = QString::fromStdString(PictureFile(name, type)).mid(7);
             expected.insert(file);
-            if (crop != crops.end() && Enlargement2x(crop->second) <= kMaxEnlargement2x)
-                expected.insert(DoubleSizeFile(file));
+            for (const LargerSize& larger : kLargerSizes)
+                if (crop != crops.end() && Enlargement(crop->second, larger.size) <= kMaxEnlargement)
+                    expected.insert(SizedFile(file, larger.suffix));
         }
     }
     return expected;
@@ -277,53 +338,68 @@ TEST(ShippedPictures, EveryPictureIsAJpegOfItsSize) {
         const QImage image = reader.read();
         ASSERT_FALSE(image.isNull())
             << file.toStdString() << ": " << reader.errorString().toStdString();
-        EXPECT_EQ(image.size(), IsDoubleSize(file) ? QSize(400, 300) : QSize(200, 150))
-            << file.toStdString();
+        EXPECT_EQ(image.size(), SizeOf(file)) << file.toStdString();
     }
 }
 
 TEST(ShippedPictures, ColourAndGrayPicturesPairUpAndNoPictureIsStray) {
-    // Both sizes of colour and gray for every flower whose crop has the pixels, the small ones
-    // alone for the others; nothing else.
+    // Every size of colour and gray for which the flower's crop has the pixels, the small ones
+    // at least; nothing else.
     const QStringList files = PictureFiles();
     EXPECT_EQ(std::set<QString>(files.begin(), files.end()), ExpectedPictureFiles());
 }
 
-TEST(ShippedPictures, NoDoubleSizePictureEnlargedMoreThanOneAndAHalfTimes) {
+TEST(ShippedPictures, NoLargerPictureEnlargedMoreThanOneAndAHalfTimes) {
     const auto crops = CropSizes();
-    int doubled = 0;
+    std::map<std::string, int> shipped; // by suffix: the flowers that have the size
     for (const std::string& name : PictureNames()) {
         const QString file = QString::fromStdString(PictureFile(name, kPicColor)).mid(7);
-        if (!Exists(DoubleSizeFile(file)) && !Exists(DoubleSizeFile(file.chopped(4) + "2.jpg")))
-            continue;
-        ++doubled;
-        const auto crop = crops.find(name);
-        ASSERT_NE(crop, crops.end()) << name;
-        EXPECT_LE(Enlargement2x(crop->second), kMaxEnlargement2x)
-            << name << ": @2x picture from a crop of " << crop->second.first << " x "
-            << crop->second.second;
+        for (const LargerSize& larger : kLargerSizes) {
+            if (!Exists(SizedFile(file, larger.suffix)) &&
+                !Exists(SizedFile(file.chopped(4) + "2.jpg", larger.suffix)))
+                continue;
+            ++shipped[larger.suffix];
+            const auto crop = crops.find(name);
+            ASSERT_NE(crop, crops.end()) << name;
+            EXPECT_LE(Enlargement(crop->second, larger.size), kMaxEnlargement)
+                << name << ": " << larger.suffix << " picture from a crop of "
+                << crop->second.first << " x " << crop->second.second;
+        }
     }
-    // Most pictures have the pixels; a flower without them ships the small pictures only.
-    EXPECT_GT(doubled, 80);
+    // Most pictures have the pixels for 400 x 300 and 600 x 450, some for 800 x 600; a flower
+    // without them ships the smaller pictures only.
+    EXPECT_GT(shipped["@2x"], 80);
+    EXPECT_GT(shipped["@3x"], 50);
+    EXPECT_GT(shipped["@4x"], 5);
 }
 
-TEST(ShippedPictures, DoubleSizePictureShowsTheSameCrop) {
+TEST(ShippedPictures, LargerPictureShowsTheSameCrop) {
     // Both scaled down to 40 x 30, where sharpening and JPEG noise are gone: the same crop gives
     // nearly the same picture, a crop shifted by a tenth of its width does not.
     const auto coarse = [](const QImage& image) {
         return image.scaled(40, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_RGB32);
     };
+    int compared = 0;
     for (const QString& file : PictureFiles()) {
-        if (IsDoubleSize(file) || !Exists(DoubleSizeFile(file)))
+        if (LargerSizeOf(file))
             continue;
         const QImage small(kDataDir + "/pics/" + file);
-        const QImage big(kDataDir + "/pics/" + DoubleSizeFile(file));
-        ASSERT_FALSE(small.isNull() || big.isNull()) << file.toStdString();
-        EXPECT_LT(MeanDifference(coarse(small), coarse(big)), 4.0) << file.toStdString();
-        const QImage shifted = big.copy(40, 0, 360, 270);
-        EXPECT_GT(MeanDifference(coarse(small), coarse(shifted)), 4.0) << file.toStdString();
+        for (const LargerSize& larger : kLargerSizes) {
+            const QString bigFile = SizedFile(file, larger.suffix);
+            if (!Exists(bigFile))
+                continue;
+            const QImage big(kDataDir + "/pics/" + bigFile);
+            ASSERT_FALSE(small.isNull() || big.isNull()) << bigFile.toStdString();
+            EXPECT_LT(MeanDifference(coarse(small), coarse(big)), 4.0) << bigFile.toStdString();
+            const int tenth = big.width() / 10;
+            const QImage shifted = big.copy(tenth, 0, big.width() - tenth, big.height() * 9 / 10);
+            EXPECT_GT(MeanDifference(coarse(small), coarse(shifted)), 4.0)
+                << bigFile.toStdString();
+            ++compared;
+        }
     }
+    EXPECT_GT(compared, 250);
 }
 
 TEST(ShippedPictures, EveryPictureIsSharp) {
@@ -365,10 +441,11 @@ TEST(ShippedPictures, EveryPictureHasACreditRow) {
 TEST(ShippedPictures, GrayPicturesHaveNoColour) {
     for (const TFlower& flower : ShippedCatalogue()) {
         const QString file = QString::fromStdString(PictureFile(flower.Name, kPicGray)).mid(7);
-        for (const QString& path :
-             {kDataDir + "/pics/" + file, kDataDir + "/pics/" + DoubleSizeFile(file)}) {
-            if (!QFileInfo::exists(path) && path.endsWith("@2x.jpg"))
-                continue;
+        QStringList paths{kDataDir + "/pics/" + file};
+        for (const LargerSize& larger : kLargerSizes)
+            if (Exists(SizedFile(file, larger.suffix)))
+                paths << kDataDir + "/pics/" + SizedFile(file, larger.suffix);
+        for (const QString& path : paths) {
             const QImage image(path);
             ASSERT_FALSE(image.isNull()) << path.toStdString();
             EXPECT_TRUE(image.allGray()) << path.toStdString();
@@ -435,6 +512,138 @@ TEST(ShippedPictures, FlowerHueTellsColoursApart) {
     EXPECT_TRUE(shows(flower(QColor(230, 120, 170), QColor(245, 226, 173)), U'P'));
 }
 
+TEST(ShippedFacts, EveryFlowerHasItsFactsInCatalogueOrder) {
+    TFlowerFactsList facts;
+    ASSERT_NO_THROW(facts = ShippedFacts());
+    const TFlowers flowers = ShippedCatalogue();
+    ASSERT_EQ(facts.size(), flowers.size());
+    for (size_t i = 0; i < flowers.size(); ++i)
+        EXPECT_EQ(facts[i].Name, flowers[i].Name);
+}
+
+TEST(ShippedFacts, EveryFactHasASource) {
+    for (const TFlowerFacts& f : ShippedFacts()) {
+        EXPECT_FALSE(f.Family.empty() || f.FamilySource.empty()) << f.Name;
+        EXPECT_FALSE(f.Origin == FactOrigin::Unknown || f.OriginSource.empty()) << f.Name;
+        EXPECT_FALSE(f.Habitat.empty() || f.HabitatSource.empty()) << f.Name;
+        EXPECT_NE(f.Picture, FactPicture::Unknown) << f.Name;
+        if (f.Poisonous != FactPoison::Unknown) {
+            EXPECT_FALSE(f.PoisonSource.empty()) << f.Name;
+        } else {
+            EXPECT_TRUE(f.PoisonNote.empty()) << f.Name;
+        }
+        if (f.Protected != FactProtection::Unknown) {
+            EXPECT_FALSE(f.ProtectionSource.empty()) << f.Name;
+        } else {
+            EXPECT_TRUE(f.ProtectionNote.empty()) << f.Name;
+        }
+        // Every flower shows at least family, origin and habitat.
+        EXPECT_GE(FactLines(f).size(), 3u) << f.Name;
+    }
+}
+
+TEST(ShippedFacts, PoisonousAndProtectedStandOut) {
+    const TFlowerFactsList facts = ShippedFacts();
+    const auto marked = [&](const std::string& name, FactMark mark) {
+        const TFlowerFacts* f = FindFacts(facts, name);
+        if (!f)
+            return false;
+        const std::vector<TFactLine> lines = FactLines(*f);
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const TFactLine& line) { return line.Mark == mark; });
+    };
+    for (const char* name :
+         {"Gewöhnlicher Seidelbast", "Roter Fingerhut", "Oleander", "Christrose"})
+        EXPECT_TRUE(marked(name, FactMark::Poisonous)) << name;
+    for (const char* name : {"Edelweiß", "Türkenbund-Lilie", "Stängelloser Enzian"})
+        EXPECT_TRUE(marked(name, FactMark::Protected)) << name;
+    EXPECT_FALSE(marked("Gänseblümchen", FactMark::Poisonous));
+    EXPECT_FALSE(marked("Gänseblümchen", FactMark::Protected));
+}
+
+TEST(ShippedFacts, PlatesSayWhatTheyAre) {
+    // 21 of the 90 pictures are 19th-century plates or clip art; each is labelled as such, and
+    // where a plate's colours contradict the facts, its line says what the flower looks like.
+    int drawn = 0;
+    for (const TFlowerFacts& f : ShippedFacts()) {
+        if (f.Picture != FactPicture::Plate && f.Picture != FactPicture::ClipArt)
+            continue;
+        ++drawn;
+        const std::vector<TFactLine> lines = FactLines(f);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const TFactLine& line) {
+            return line.Label == "Bild" && line.Mark == FactMark::Picture;
+        })) << f.Name;
+    }
+    EXPECT_EQ(drawn, 21);
+    const TFlowerFactsList facts = ShippedFacts();
+    for (const auto& [name, truth] : std::vector<std::pair<std::string, std::string>>{
+             {"Stängelloser Enzian", "tiefblau"},
+             {"Edelweiß", "weißfilzig"},
+             {"Deutsche Schwertlilie", "blauviolett"}}) {
+        const TFlowerFacts* f = FindFacts(facts, name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(f->Picture, FactPicture::Plate) << name;
+        EXPECT_TRUE(f->PictureNote.starts_with("Historische Tafel; ")) << name;
+        EXPECT_NE(f->PictureNote.find(truth), std::string::npos) << name;
+    }
+}
+
+TEST(ShippedCatalogueNames, NoAlternativeNameBelongsToAnotherPlant) {
+    const TFlowers flowers = ShippedCatalogue();
+    std::map<std::string, std::string> conflicts;
+    for (const auto& row : TableRows(kNameConflicts))
+        conflicts[ComparedName(row.at("name"))] = row.at("belongs_to");
+    EXPECT_GT(conflicts.size(), 10u);
+    for (const TFlower& flower : flowers)
+        for (const std::string& alt : flower.AltNames) {
+            const std::string compared = ComparedName(alt);
+            const auto conflict = conflicts.find(compared);
+            EXPECT_EQ(conflict, conflicts.end())
+                << flower.Name << ": " << alt << " belongs to " << conflict->second;
+            for (const TFlower& other : flowers) {
+                if (&other == &flower)
+                    continue;
+                for (const std::string& name : SearchNames(other))
+                    EXPECT_NE(ComparedName(name), compared)
+                        << flower.Name << ": " << alt << " is a name of " << other.Name;
+            }
+        }
+    // The names a botanist's review found to belong to another plant or to rest on one web page.
+    for (const char* removed : {"Tausendblatt", "Apfelrose", "Dünenrose", "Edelraute", "Hasenbrot",
+                                "Scharlach-Salbei", "Feld-Thymian", "Herzkraut", "Gottesauge",
+                                "Sonnenkrone", "Herbstsafran", "Bauern-Krokus"})
+        for (const TFlower& flower : flowers)
+            EXPECT_EQ(std::count(flower.AltNames.begin(), flower.AltNames.end(), removed), 0)
+                << flower.Name << ": " << removed;
+}
+
+TEST(ShippedCatalogueNames, EveryFlowerHasItsWrittenScientificName) {
+    for (const TFlower& flower : ShippedCatalogue()) {
+        EXPECT_FALSE(flower.WrittenSciName.empty()) << flower.Name;
+        if (flower.HasSciName) {
+            EXPECT_EQ(flower.SciName, flower.WrittenSciName) << flower.Name;
+        }
+    }
+}
+
+TEST(ShippedCatalogueLists, TheTwentyListHoldsTheBestKnown) {
+    // The 20-list holds exactly the flowers of fame 1 in the content table, the 50-list none of
+    // fame 3.
+    std::map<std::string, std::string> fame;
+    for (const auto& row : TableRows(kContentTable))
+        fame[row.at("name")] = row.at("fame");
+    int first = 0;
+    for (const TFlower& flower : ShippedCatalogue()) {
+        ASSERT_TRUE(fame.count(flower.Name)) << flower.Name;
+        EXPECT_EQ(flower.InList[0], fame[flower.Name] == "1") << flower.Name;
+        if (flower.InList[1]) {
+            EXPECT_NE(fame[flower.Name], "3") << flower.Name;
+        }
+        first += flower.InList[0];
+    }
+    EXPECT_EQ(first, 20);
+}
+
 TEST(ShippedIcons, RightAndWrongMarks) {
     for (const char* name : {"correct.png", "false.png", "correct@2x.png", "false@2x.png"}) {
         QImageReader reader(kDataDir + "/" + name);
@@ -489,8 +698,11 @@ TEST(ShippedHelp, HelpPageDescribesTheProgram) {
              "„lowenzahn“ den Löwenzahn.",
          })
         EXPECT_TRUE(page.contains(QString::fromUtf8(statement))) << statement;
-    for (const char* named : {"<kbd>F1</kbd>", "Auswertung…", "Auswertung des letzten Durchgangs…",
-                              "Falsche wiederholen", "Blumen ansehen…"})
+    for (const char* named :
+         {"<kbd>F1</kbd>", "Auswertung…", "Auswertung des letzten Durchgangs…", "Falsche wiederholen",
+          "Blumen ansehen…", "Schreibweise nachsichtig prüfen", "Diese Blumen üben", "Neuer Durchgang",
+          "Karteikarten…", "Schwierige abfragen", "<kbd>Strg+1</kbd> bis <kbd>Strg+8</kbd>",
+          "Bilder groß ansehen"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(named))) << named;
     const QRegularExpression internal(QStringLiteral(R"re(href="#([^"]+)")re"));
     int links = 0;

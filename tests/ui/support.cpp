@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <utility>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -19,11 +20,20 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -131,12 +141,81 @@ void WorkDir::WriteCataloguePictures(const std::function<QColor(int i)>& color, 
     }
 }
 
-DesktopShowsPages::DesktopShowsPages(HelpOpener& help)
-    : help_(help),
-      previous_(help.SetDesktop([](const QUrl& url) { return QDesktopServices::openUrl(url); })) {}
+void TestDesktop::AskShowsPages(std::function<void(bool shows)> answer) {
+    ++asked;
+    if (holdAnswers)
+        held_ = std::move(answer);
+    else
+        answer(showsPages);
+}
 
-DesktopShowsPages::~DesktopShowsPages() {
-    help_.SetDesktop(previous_);
+bool TestDesktop::Answer() {
+    if (!held_)
+        return false;
+    std::exchange(held_, {})(showsPages);
+    return true;
+}
+
+bool TestDesktop::Open(const QUrl& url) {
+    opened << url;
+    if (open)
+        return open(url);
+    return takes;
+}
+
+struct PipeWatch::State {
+    std::vector<QByteArray> pipes;
+    std::atomic<bool> stop{false};
+    mutable std::mutex lock;
+    QStringList opened;
+    std::thread watcher;
+};
+
+PipeWatch::PipeWatch(const QStringList& pipes) : state_(std::make_unique<State>()) {
+    for (const QString& pipe : pipes) {
+        const QByteArray path = QFile::encodeName(pipe);
+        if (::mkfifo(path.constData(), 0600) != 0)
+            qFatal("cannot make the named pipe %s", path.constData());
+        state_->pipes.push_back(path);
+    }
+    state_->watcher = std::thread([state = state_.get()] {
+        while (!state->stop) {
+            for (const QByteArray& pipe : state->pipes) {
+                const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd < 0)
+                    continue; // no reader (ENXIO)
+                ::close(fd);
+                const std::lock_guard held(state->lock);
+                if (!state->opened.contains(QFile::decodeName(pipe)))
+                    state->opened << QFile::decodeName(pipe);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+}
+
+PipeWatch::~PipeWatch() {
+    state_->stop = true;
+    state_->watcher.join();
+}
+
+QStringList PipeWatch::Opened() const {
+    const std::lock_guard held(state_->lock);
+    return state_->opened;
+}
+
+qint64 PeakMemory() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+DesktopShowsPages::DesktopShowsPages(HelpOpener& help) : use_(help, desktop_) {
+    desktop_.open = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
 namespace {
@@ -237,6 +316,29 @@ SixView::SixView(TfFlowers& w) {
 
 SixView S(TfFlowers& window) {
     return SixView(window);
+}
+
+QString ShownText(const QLabel* label) {
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    if (!rich)
+        return label->text();
+    QTextDocument html;
+    html.setHtml(label->text());
+    return html.toPlainText();
+}
+
+QString ShownToolTip(const QString& tip) {
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument html;
+    html.setHtml(tip);
+    return html.toPlainText();
+}
+
+QString ScreenReaderName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
 }
 
 QWidget* ByAccessibleName(QWidget* root, const QString& name) {

@@ -13,6 +13,7 @@
 
 #include "support/sample_catalogue.h"
 #include "ui/common/errors.h"
+#include "ui/help/help_desktop.h"
 #include "ui/help/help_opener.h"
 #include "ui/program/program.h"
 
@@ -137,6 +138,14 @@ struct SixView {
 };
 SixView S(TfFlowers& window);
 
+// What `label` shows: its text as it stands where Qt takes it as plain text, else the text of the
+// HTML Qt reads in it.
+QString ShownText(const QLabel* label);
+// What a tooltip shows, read as Qt reads tooltips (as HTML where Qt::mightBeRichText says so).
+QString ShownToolTip(const QString& tip);
+// The name a screen reader reads for `widget`.
+QString ScreenReaderName(QWidget* widget);
+
 // The widget found under `root` by its accessible name, as a screen reader finds it; null when
 // there is none or more than one visible widget has the name.
 QWidget* ByAccessibleName(QWidget* root, const QString& name);
@@ -182,19 +191,80 @@ public:
     QList<QUrl> urls;
 };
 
-// While it lives, the desktop of `help` counts as able to show the help page: the program hands
-// the page to QDesktopServices (where a UrlRecorder takes it) without asking the desktop first.
+// A desktop of the tests' own for the help (HelpOpener::SetDesktop): it says whether it shows
+// pages, at once or when the test lets it (holdAnswers, Answer), and records what it is given.
+class TestDesktop : public HelpDesktop {
+public:
+    // `showsPages`: its answer; `takes`: what Open returns for a document.
+    TestDesktop(bool showsPages, bool takes) : showsPages(showsPages), takes(takes) {}
+
+    void AskShowsPages(std::function<void(bool shows)> answer) override;
+    bool Open(const QUrl& url) override;
+
+    // Gives the answer held back (holdAnswers); false when none waits.
+    bool Answer();
+
+    bool showsPages;
+    bool takes;
+    bool holdAnswers = false;              // answer only on Answer()
+    std::function<bool(const QUrl&)> open; // what Open does besides recording, if anything
+    int asked = 0;                         // questions, answered or not
+    QList<QUrl> opened;                    // every document and link given to Open
+
+private:
+    std::function<void(bool)> held_;
+};
+
+// While it lives, `desktop` is the desktop of `help`.
+class UseDesktop {
+public:
+    UseDesktop(HelpOpener& help, HelpDesktop& desktop)
+        : help_(help), previous_(help.SetDesktop(&desktop)) {}
+    ~UseDesktop() { help_.SetDesktop(previous_); }
+    UseDesktop(const UseDesktop&) = delete;
+    UseDesktop& operator=(const UseDesktop&) = delete;
+
+private:
+    HelpOpener& help_;
+    HelpDesktop* previous_;
+};
+
+// While it lives, the desktop of `help` shows pages: the program hands the page to
+// QDesktopServices (where a UrlRecorder takes it) without asking the system's desktop.
 class DesktopShowsPages {
 public:
     explicit DesktopShowsPages(HelpOpener& help);
-    ~DesktopShowsPages();
     DesktopShowsPages(const DesktopShowsPages&) = delete;
     DesktopShowsPages& operator=(const DesktopShowsPages&) = delete;
 
 private:
-    HelpOpener& help_;
-    DesktopOpener previous_;
+    TestDesktop desktop_{true, true};
+    UseDesktop use_;
 };
+
+// Watches named pipes that nothing may open while it lives. A thread of its own tries every few
+// milliseconds to open each for writing, which succeeds only while a reader has it open; it notes
+// the pipe and closes it at once, so that a reader waiting in open() (for a writer that would never
+// come) is let go and sees the end of the pipe. A test that opens such a pipe therefore fails on
+// Opened() instead of hanging.
+class PipeWatch {
+public:
+    // Makes a named pipe at each path and watches it.
+    explicit PipeWatch(const QStringList& pipes);
+    ~PipeWatch();
+    PipeWatch(const PipeWatch&) = delete;
+    PipeWatch& operator=(const PipeWatch&) = delete;
+
+    // The pipes found open so far.
+    QStringList Opened() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The most resident memory the process has taken so far (VmHWM), in bytes.
+qint64 PeakMemory();
 
 // The shared base of the window tests. StartProgram writes the fixture data into a fresh working
 // directory and starts the program as main does; FinishProgram closes it and checks that no error

@@ -6,20 +6,29 @@
 
 #include "autoplay.h"
 #include "support.h"
+#include "support/jpeg_exif.h"
 #include "ui/common/text.h"
 
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
+#include "ui/browser/browser.h"
+#include "ui/common/error_dialog.h"
 #include "ui/help/help_opener.h"
 #include "ui/main_window/petalix.h"
+#include "ui/review/review_window.h"
+#include "ui/six_pictures/flowers.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QMessageBox>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -152,6 +161,83 @@ QByteArray JpegClaiming(int width, int height) {
     return bytes;
 }
 
+// Shows `tip` as a tooltip of `widget` and takes it away again: Qt lays it out as it would for the
+// player, pictures and all.
+void ShowToolTip(QWidget* widget, const QString& tip) {
+    QToolTip::showText(widget->mapToGlobal(QPoint(2, 2)), tip, widget);
+    QCoreApplication::processEvents();
+    QToolTip::hideText();
+}
+
+// The open top-level window named `name`, or null.
+QWidget* Window(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// A held key: `times` repeats of its press (and release) on `target`, as the desktop sends them
+// (QTest has no flag for it). Each is offered to the shortcuts first, as Qt does with a key from
+// the desktop, and goes to the widget where no shortcut takes it.
+void HoldKey(QWidget* target, int key, const QString& text = QString(), int times = 8) {
+    for (int i = 0; i < times; ++i) {
+        if (!qt_sendShortcutOverrideEvent(target, 0, key, Qt::NoModifier, text, true)) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+            QCoreApplication::sendEvent(target, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
+        QCoreApplication::sendEvent(target, &release);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Where a held key is tried.
+enum class HeldAt {
+    QuestionButton, // Return on btQuestion
+    NameField,      // Return in edName
+    SpaceOnButton,  // Space on btQuestion
+    ClosingMessage, // Return on the closing message
+    SixPictures,    // Return on "Antwort" in the six-picture window
+    PictureKey,     // the key 1 in the six-picture window
+    Review,         // Return in the review's table
+    BrowserSearch,  // Return in the browser's search field
+    HelpKey,        // F1
+};
+
+// `jpeg` with an EXIF segment giving `orientation` (support/jpeg_exif.h).
+QByteArray ExifJpeg(const QByteArray& jpeg, int orientation, const QByteArray& extra = {}) {
+    return QByteArray::fromStdString(
+        WithExifOrientation(jpeg.toStdString(), orientation, extra.toStdString()));
+}
+
+// A JPEG of 80 x 60 pixels stored with its upper half red and its lower half blue, and EXIF
+// orientation 6: shown upright it is 60 x 80, red on the right.
+QByteArray PortraitPhoto() {
+    QImage stored(80, 60, QImage::Format_RGB32);
+    stored.fill(Qt::blue);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 80; ++x)
+            stored.setPixel(x, y, qRgb(255, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    stored.save(&buffer, "JPEG", 95);
+    return ExifJpeg(bytes, 6);
+}
+
+// Whether `shown` is the portrait photo upright: taller than wide, red on the right, blue on the
+// left.
+bool Upright(const QPixmap& shown) {
+    const QImage image = shown.toImage();
+    if (image.isNull() || image.width() >= image.height())
+        return false;
+    const QColor left = image.pixelColor(image.width() / 8, image.height() / 2);
+    const QColor right =
+        image.pixelColor(image.width() - 1 - image.width() / 8, image.height() / 2);
+    return right.red() > 200 && right.blue() < 60 && left.blue() > 200 && left.red() < 60;
+}
+
 const QString kNotRegularPipe =
     QStringLiteral("Das ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO).");
 
@@ -171,6 +257,14 @@ private slots:
     void oddCatalogueStillPlays();
     void tenThousandRecords();
     void nulByteInAName();
+    void markupInNamesShownAsItStands_data();
+    void markupInNamesShownAsItStands();
+    void markupInAFolderNameShownAsItStands();
+    void heldKeyGivesOneStep_data();
+    void heldKeyGivesOneStep();
+    void nameLeavingThePicturesFolder_data();
+    void nameLeavingThePicturesFolder();
+    void exifOrientationInEveryWindow();
     void badPicture_data();
     void badPicture();
     void missingIcon_data();
@@ -486,6 +580,486 @@ void BadInputTest::nulByteInAName() {
     QCOMPARE(PlayWholeRun(5, true, false), 4);
 }
 
+void BadInputTest::markupInNamesShownAsItStands_data() {
+    QTest::addColumn<QString>("name"); // "#" stands for each flower's letter
+
+    QTest::newRow("bold") << "<b>Blume #</b>";
+    QTest::newRow("italic and underlined, never closed") << "<i><u>Blume #";
+    // "PIPE" is a named pipe in the data folder: Qt would open it as the "image" and wait for ever.
+    QTest::newRow("an image that is a named pipe") << "<img src=PIPE>Blume #";
+    QTest::newRow("an entity and an ampersand") << "Rosen &amp; Nelken & Blume #";
+    QTest::newRow("a line break and a table") << "Blume #<br><table><tr><td>x";
+}
+
+// Names, scientific and alternative names that look like HTML are shown as they stand, character
+// for character, wherever the program shows them: the questions of both windows, the captions of
+// the boxes (where "&" would mark an access key), the mark's tooltip, the solution line, the
+// review's cells and tooltips, the browser's labels and picture frame, message boxes, and what a
+// screen reader reads. The named pipe is never opened.
+void BadInputTest::markupInNamesShownAsItStands() {
+    QFETCH(QString, name);
+    const auto named = [&](QChar tag) { return QString(name).replace('#', tag); };
+    StartProgram([&](const WorkDir& dir) {
+        QStringList lines;
+        for (int i = 0; i < 7; ++i) {
+            const QChar tag(u'A' + i);
+            lines << CatalogueLine({.name = named(tag),
+                                    .colors = "WR",
+                                    .sciName = "<i>Flora " + QString(tag),
+                                    .altNames = "<b>Anders " + QString(tag) + "</b>"});
+        }
+        dir.WriteCatalogue(lines);
+        WritePictures(dir);
+    });
+    PipeWatch pipe({dir_->Path() + "/PIPE"});
+    TfPetalix& w = *program_.main;
+    TfFlowers& f = *program_.flowers;
+    QCOMPARE(w.Run().State().aFlowers.size(), 7u);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const auto flowerOf = [&](int index) {
+        return Qt8(w.Run().State().aFlowers[size_t(index)].Name);
+    };
+
+    // Kind 2: the six-picture window's question and captions.
+    V(w).mQuiz2->trigger();
+    bool checked = false;
+    const auto acted = WhenModalOpens([&](QWidget*) {
+        const QString asked = flowerOf(w.Run().State().iFlower);
+        QLabel* question = S(f).laQuestion;
+        f.grab(); // laid out and drawn as the player sees it
+        QVERIFY2(ShownText(question).contains("\"" + asked + "\""),
+                 qPrintable(ShownText(question)));
+        QCOMPARE(ScreenReaderName(question), ShownText(question));
+        checked = true;
+        QTest::mouseClick(S(f).btAnswer, Qt::LeftButton); // nothing ticked: wrong
+    });
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QVERIFY(*acted);
+    QVERIFY(checked);
+    QCOMPARE(w.Run().State().iCorrect, 0);
+
+    // Kind 4: the main window's boxes are captioned with the six flowers' names, where "&" is no
+    // access key.
+    V(w).mQuiz4->trigger();
+    V(w).cbPicture->setChecked(false); // the boxes in the main window, no pictures
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(w.Run().Phase(), RunPhase::Asking);
+    for (size_t p = 0; p < 6; ++p) {
+        QCheckBox* box = V(w).cbFlowers[p];
+        QCOMPARE(CaptionText(box->text()), " " + flowerOf(w.Run().State().aChoices[p]));
+        QVERIFY2(QKeySequence::mnemonic(box->text()).isEmpty(), qPrintable(box->text()));
+        // Read as it stands, without the caption's leading blank.
+        QCOMPARE(ScreenReaderName(box), flowerOf(w.Run().State().aChoices[p]));
+    }
+
+    // Kind 1 answered wrongly, the solution shown: the mark's tooltip and the solution line.
+    w.findChild<QAction*>("mOptionsSolution")->trigger();
+    V(w).mQuiz1->trigger();
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    const QString asked = flowerOf(w.Run().State().iFlower);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton); // no name chosen: wrong
+    QCOMPARE(w.Run().State().iCorrect, 0);
+    const QString solution = "Richtige Antwort: " + asked;
+    QCOMPARE(ShownToolTip(V(w).imEval->toolTip()), solution);
+    ShowToolTip(V(w).imEval, V(w).imEval->toolTip());
+    QCOMPARE(V(w).imEval->accessibleDescription(), solution);
+    auto* line = w.findChild<QLabel*>("laSolution");
+    QVERIFY(line);
+    w.grab();
+    QCOMPARE(ShownText(line), solution);
+    w.findChild<QAction*>("mOptionsSolution")->trigger();
+
+    // A whole run of kind 7 (scientific names), then its review.
+    QVERIFY(PlayWholeRun(7) > 0);
+    w.findChild<QAction*>("mQuizReview")->trigger();
+    auto* review = qobject_cast<TfReview*>(Window("fReview"));
+    QVERIFY(review);
+    review->grab();
+    auto* table = review->findChild<QTableWidget*>("tbReview");
+    QVERIFY(table->rowCount() > 0);
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem* cell = table->item(row, column);
+            if (cell->toolTip().isEmpty())
+                continue;
+            QCOMPARE(ShownToolTip(cell->toolTip()), cell->text());
+            ShowToolTip(table->viewport(), cell->toolTip());
+        }
+    QCOMPARE(table->item(0, TfReview::Flower)->text(),
+             flowerOf(table->item(0, TfReview::Number)->data(Qt::UserRole).toInt()));
+    QCOMPARE(ShownText(review->findChild<QLabel*>("laResult")),
+             review->findChild<QLabel*>("laResult")->text());
+    review->close();
+
+    // The browser at every flower; the last one's picture is missing, and its frame tells why.
+    QVERIFY(QFile::remove(Qt8(PictureFile(named('G').toStdString(), kPicColor))));
+    w.findChild<QAction*>("mQuizBrowse")->trigger();
+    auto* browser = qobject_cast<TfBrowser*>(Window("fBrowser"));
+    QVERIFY(browser);
+    for (int index = 0; index < 7; ++index) {
+        browser->ShowFlower(index);
+        browser->grab();
+        const TFlower& flower = w.Run().State().aFlowers[size_t(index)];
+        const auto label = [&](const char* objectName) {
+            return ShownText(browser->findChild<QLabel*>(objectName));
+        };
+        QCOMPARE(label("laName"), Qt8(flower.Name).trimmed());
+        QCOMPARE(ScreenReaderName(browser->findChild<QLabel*>("laName")),
+                 "Name: " + Qt8(flower.Name).trimmed());
+        QCOMPARE(label("laShort"), Qt8(FlowerName(flower, NameForm::Short)).trimmed());
+        QCOMPARE(label("laSci"), Qt8(flower.SciName));
+        QCOMPARE(label("laAltNames"), Qt8(flower.AltNames.at(0)));
+        auto* picture = browser->findChild<QLabel*>("imPicture");
+        if (index == 6) {
+            const QString file = Qt8(PictureFile(flower.Name, kPicColor));
+            QCOMPARE(ShownText(picture), "Bild „" + file +
+                                             "“ kann nicht geladen werden.\nDie Datei wurde nicht "
+                                             "gefunden.");
+        } else {
+            QVERIFY(!picture->pixmap().isNull());
+        }
+    }
+    browser->close();
+
+    // The error dialog shows a message with a name as it stands.
+    const QString message = "Bild „" + named('G') + "“ kann nicht geladen werden.";
+    QString boxShown;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        box->grab();
+        boxShown = ShownText(box->findChild<QLabel*>("qt_msgbox_label"));
+        box->accept();
+    });
+    ErrorDialog([] {}).Report(message);
+    QCOMPARE(boxShown, message);
+
+    // Every question dropped: the closing message lists the pictures by their names.
+    V(w).mQuiz1->trigger();
+    QVERIFY(QDir("pics").removeRecursively());
+    QString closing;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        box->grab();
+        closing = ShownText(box->findChild<QLabel*>("qt_msgbox_label"));
+        box->accept();
+    });
+    for (int step = 0; step < 50 && w.Run().Phase() != RunPhase::Over; ++step)
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    for (int i = 0; i < 7; ++i)
+        QVERIFY2(closing.contains(
+                     "• " + Qt8(PictureFile(named(QChar(u'A' + i)).toStdString(), kPicColor))),
+                 qPrintable(closing));
+    TakeErrors();
+    QCOMPARE(pipe.Opened(), QStringList{});
+}
+
+// The catalogue's folder as messages name it: a folder whose name looks like HTML.
+void BadInputTest::markupInAFolderNameShownAsItStands() {
+    StartProgram([](const WorkDir& dir) {
+        const QString folder = dir.Path() + "/<b>Daten</b> <img src=PIPE>";
+        QVERIFY(QDir().mkpath(folder));
+        QDir::setCurrent(folder); // the WorkDir goes back to the test's folder at the end
+        dir.WriteBytes(folder.mid(dir.Path().size() + 1) + "/Blumen.txt", "");
+    });
+    TakeErrors(); // the title picture, missing here
+    PipeWatch pipe({QDir::currentPath() + "/PIPE"});
+    QString refusal;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        box->grab();
+        refusal = ShownText(box->findChild<QLabel*>("qt_msgbox_label"));
+        box->accept();
+    });
+    QTest::mouseClick(V(*program_.main).btQuestion, Qt::LeftButton);
+    QVERIFY2(refusal.startsWith("Der Blumenkatalog „" + CatalogueFile() + "“ enthält keine Blume."),
+             qPrintable(refusal));
+    QCOMPARE(pipe.Opened(), QStringList{});
+}
+
+void BadInputTest::heldKeyGivesOneStep_data() {
+    QTest::addColumn<HeldAt>("at");
+    QTest::newRow("Return on the question button") << HeldAt::QuestionButton;
+    QTest::newRow("Return in the name field") << HeldAt::NameField;
+    QTest::newRow("Space on the question button") << HeldAt::SpaceOnButton;
+    QTest::newRow("Return on the closing message") << HeldAt::ClosingMessage;
+    QTest::newRow("Return in the six-picture window") << HeldAt::SixPictures;
+    QTest::newRow("key 1 in the six-picture window") << HeldAt::PictureKey;
+    QTest::newRow("Return in the review") << HeldAt::Review;
+    QTest::newRow("Return in the browser's search field") << HeldAt::BrowserSearch;
+    QTest::newRow("F1") << HeldAt::HelpKey;
+}
+
+// A held key is one step: its repeats (QKeyEvent::isAutoRepeat) neither answer, nor ask the next
+// question, nor close a message, nor tick a box again; only a new press gives the next step.
+void BadInputTest::heldKeyGivesOneStep() {
+    QFETCH(HeldAt, at);
+    StartProgram([](const WorkDir& dir) {
+        dir.WriteCatalogue(SevenFlowers());
+        WritePictures(dir);
+        dir.WriteBytes("help.html", "<html><body><p>Hilfe</p></body></html>");
+    });
+    TfPetalix& w = *program_.main;
+    TfFlowers& f = *program_.flowers;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QPushButton* button = V(w).btQuestion;
+    const auto asked = [&] { return w.Run().State().iQuestion; };
+    switch (at) {
+    case HeldAt::QuestionButton:
+    case HeldAt::NameField:
+    case HeldAt::SpaceOnButton: {
+        V(w).mQuiz1->trigger();
+        V(w).cbList->setChecked(at != HeldAt::NameField);
+        button->setFocus();
+        if (at == HeldAt::SpaceOnButton) {
+            QTest::keyPress(button, Qt::Key_Space, {}, -1);
+            HoldKey(button, Qt::Key_Space, " ");
+            QCOMPARE(w.Run().Phase(), RunPhase::Ready); // a button clicks on its release
+            QTest::keyRelease(button, Qt::Key_Space);
+        } else {
+            QTest::keyPress(button, Qt::Key_Return);
+            HoldKey(button, Qt::Key_Return, "\r");
+        }
+        QCOMPARE(asked(), 1);
+        QCOMPARE(w.Run().Phase(), RunPhase::Asking);
+        QWidget* answer = at == HeldAt::NameField ? static_cast<QWidget*>(V(w).edName) : button;
+        answer->setFocus();
+        if (at == HeldAt::NameField) {
+            QTest::keyClicks(V(w).edName, "Unsinn");
+            HoldKey(answer, Qt::Key_Return, "\r");
+            QCOMPARE(w.Run().Phase(), RunPhase::Asking); // nothing handed in
+        }
+        QTest::keyClick(answer, Qt::Key_Return); // a new press answers
+        QCOMPARE(w.Run().Phase(), RunPhase::AwaitingQuestion);
+        HoldKey(answer, Qt::Key_Return, "\r");
+        QCOMPARE(w.Run().Phase(), RunPhase::AwaitingQuestion);
+        QCOMPARE(asked(), 1);
+        QCOMPARE(w.Run().Record().Entries().size(), size_t(1));
+        break;
+    }
+    case HeldAt::ClosingMessage: {
+        V(w).mQuiz1->trigger();
+        button->setFocus();
+        for (int question = 0; question < 6; ++question) {
+            QTest::keyClick(button, Qt::Key_Return); // asks
+            QTest::keyClick(button, Qt::Key_Return); // answers
+        }
+        QTest::keyClick(button, Qt::Key_Return); // the last question
+        QCOMPARE(asked(), 7);
+        bool stayed = false;
+        const auto acted = WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+            HoldKey(focus, Qt::Key_Return, "\r");
+            stayed = box->isVisible();
+            QTest::keyClick(focus, Qt::Key_Return); // a new press closes it
+        });
+        QTest::keyClick(button, Qt::Key_Return); // answers the last: the closing message
+        QVERIFY(*acted);
+        QVERIFY(stayed);
+        QCOMPARE(w.Run().Phase(), RunPhase::Over);
+        QVERIFY(!Window("fReview")); // "OK", not "Auswertung…"
+        break;
+    }
+    case HeldAt::SixPictures:
+    case HeldAt::PictureKey: {
+        V(w).mQuiz2->trigger();
+        button->setFocus();
+        bool open = false;
+        bool ticked = false;
+        bool ticksAgain = false;
+        const auto acted = WhenModalOpens([&](QWidget*) {
+            QWidget* focus = f.focusWidget() ? f.focusWidget() : &f;
+            if (at == HeldAt::SixPictures) {
+                HoldKey(focus, Qt::Key_Return, "\r");
+                open = f.isVisible();
+            } else {
+                HoldKey(focus, Qt::Key_1, "1");
+                open = !S(f).cbFlower1->isChecked(); // no repeat ticked it
+                QTest::keyClick(focus, Qt::Key_1);
+                ticked = S(f).cbFlower1->isChecked();
+                HoldKey(focus, Qt::Key_1, "1", 3);
+                ticksAgain = !S(f).cbFlower1->isChecked();
+            }
+            QTest::keyClick(S(f).btAnswer, Qt::Key_Return);
+        });
+        // The Return that starts the run, held, goes on into the six-picture window.
+        QTest::keyClick(button, Qt::Key_Return);
+        QVERIFY(*acted);
+        QVERIFY(open);
+        if (at == HeldAt::PictureKey) {
+            QVERIFY(ticked);
+            QVERIFY(!ticksAgain);
+        }
+        QCOMPARE(asked(), 1);
+        QCOMPARE(w.Run().Phase(), RunPhase::AwaitingQuestion);
+        break;
+    }
+    case HeldAt::Review: {
+        QCOMPARE(PlayWholeRun(1), 7);
+        w.findChild<QAction*>("mQuizReview")->trigger();
+        auto* review = Window("fReview");
+        QVERIFY(review);
+        QVERIFY(QTest::qWaitForWindowActive(review));
+        auto* table = review->findChild<QTableWidget*>("tbReview");
+        int opened = 0;
+        connect(qobject_cast<TfReview*>(review), &TfReview::flowerRequested, this,
+                [&] { ++opened; });
+        HoldKey(table, Qt::Key_Return, "\r");
+        QCOMPARE(opened, 0);
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(opened, 1);
+        for (QWidget* window : {Window("fBrowser"), review})
+            if (window)
+                window->close();
+        break;
+    }
+    case HeldAt::BrowserSearch: {
+        w.findChild<QAction*>("mQuizBrowse")->trigger();
+        auto* browser = Window("fBrowser");
+        QVERIFY(browser);
+        QVERIFY(QTest::qWaitForWindowActive(browser));
+        auto* search = browser->findChild<QLineEdit*>("edSearch");
+        search->setFocus();
+        HoldKey(search, Qt::Key_Return, "\r");
+        QCOMPARE(browser->focusWidget(), search);
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(browser->focusWidget(), browser->findChild<QWidget*>("lbFlowers"));
+        browser->close();
+        break;
+    }
+    case HeldAt::HelpKey: {
+        TestDesktop desktop(true, true);
+        UseDesktop use(*help_, desktop);
+        QWidget* focus = w.focusWidget() ? w.focusWidget() : &w;
+        QTest::keyPress(focus, Qt::Key_F1);
+        HoldKey(focus, Qt::Key_F1);
+        QTest::keyRelease(focus, Qt::Key_F1);
+        QCOMPARE(desktop.asked, 1);
+        QCOMPARE(desktop.opened.size(), 1);
+        break;
+    }
+    }
+}
+
+void BadInputTest::nameLeavingThePicturesFolder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("../ to the data folder") << "../Blumenbild" << true;
+    QTest::newRow("..\\ to the data folder") << "..\\Blumenbild" << true;
+    QTest::newRow("down and up again, out") << "Unter/../../Blumenbild" << true;
+    QTest::newRow("a plain / into a subfolder") << "Unter/Rose" << false;
+}
+
+// A name whose picture path leaves the pictures folder ("../") is refused like a missing picture,
+// in every window, with a message naming its path; the picture there (in the data folder) is not
+// shown. A name with a plain "/" leads into a subfolder of pics/ and plays.
+void BadInputTest::nameLeavingThePicturesFolder() {
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    StartProgram([&](const WorkDir& dir) {
+        QVERIFY(QDir().mkpath(dir.Path() + "/pics/Unter"));
+        dir.WriteCatalogue(SevenFlowers() +
+                           QStringList{CatalogueLine({.name = name, .sciName = "Flora extra"})});
+        WritePictures(dir); // "../Blumenbild" finds its picture in the data folder
+    });
+    TfPetalix& w = *program_.main;
+    QCOMPARE(TakeErrors(), QStringList{});
+    QCOMPARE(w.Run().State().aFlowers.size(), 8u);
+    const auto message = [&](std::string_view type) {
+        return "Bild „" + Qt8(PictureFile(name.toStdString(), type)) +
+               "“ kann nicht geladen werden.\nDer Name der Blume führt mit „..“ aus dem "
+               "Bilderordner „pics“ hinaus; ein solches Bild wird nicht geöffnet.";
+    };
+    const QStringList colour = refused ? QStringList{message(kPicColor)} : QStringList{};
+    // The main window (colour and black-and-white pictures) and the six-picture window.
+    QCOMPARE(PlayWholeRun(1), refused ? 7 : 8);
+    QCOMPARE(TakeErrors(), colour);
+    QCOMPARE(PlayWholeRun(3), refused ? 7 : 8);
+    QCOMPARE(TakeErrors(), refused ? QStringList{message(kPicGray)} : QStringList{});
+    QCOMPARE(PlayWholeRun(2), refused ? 7 : 8);
+    QCOMPARE(TakeErrors(), colour);
+    // The review of kind 2 (the flower shown as a thumbnail where it was asked).
+    w.findChild<QAction*>("mQuizReview")->trigger();
+    auto* review = Window("fReview");
+    QVERIFY(review);
+    auto* table = review->findChild<QTableWidget*>("tbReview");
+    bool listed = false;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, TfReview::Number)->data(Qt::UserRole).toInt() == 7) {
+            listed = true;
+            QCOMPARE(table->item(row, TfReview::Flower)->data(Qt::DecorationRole).isNull(),
+                     refused);
+        }
+    QCOMPARE(listed, !refused);
+    review->close();
+    // The browser.
+    w.findChild<QAction*>("mQuizBrowse")->trigger();
+    auto* browser = qobject_cast<TfBrowser*>(Window("fBrowser"));
+    QVERIFY(browser);
+    browser->ShowFlower(7);
+    auto* picture = browser->findChild<QLabel*>("imPicture");
+    QCOMPARE(picture->pixmap().isNull(), refused);
+    QCOMPARE(picture->text(), refused ? message(kPicColor) : QString());
+    browser->close();
+    QCOMPARE(TakeErrors(), QStringList{});
+}
+
+// A portrait photo with EXIF orientation 6 stands upright in every window: the main window's
+// picture, the six pictures, the review's thumbnails and the browser.
+void BadInputTest::exifOrientationInEveryWindow() {
+    StartProgram([](const WorkDir& dir) {
+        dir.WriteCatalogue(SevenFlowers());
+        WritePictures(dir);
+        TFlowers flowers;
+        ReadFlowersFrom((dir.Path() + "/Blumen.txt").toStdString(), flowers);
+        for (const TFlower& flower : flowers)
+            dir.WriteBytes(Qt8(PictureFile(flower.Name, kPicColor)), PortraitPhoto());
+    });
+    TfPetalix& w = *program_.main;
+    TfFlowers& f = *program_.flowers;
+    QCOMPARE(PlayWholeRun(1), 7);
+    QVERIFY(Upright(V(w).imFlower->pixmap()));
+    QCOMPARE(V(w).imFlower->pixmap().deviceIndependentSize().toSize(), QSize(60, 80));
+
+    w.findChild<QAction*>("mQuizReview")->trigger();
+    auto* review = Window("fReview");
+    QVERIFY(review);
+    auto* table = review->findChild<QTableWidget*>("tbReview");
+    QCOMPARE(table->rowCount(), 7);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QPixmap thumbnail =
+            qvariant_cast<QPixmap>(table->item(row, TfReview::Flower)->data(Qt::DecorationRole));
+        QVERIFY(Upright(thumbnail));
+        QCOMPARE(thumbnail.deviceIndependentSize().toSize(), QSize(45, 60));
+    }
+    review->close();
+
+    w.findChild<QAction*>("mQuizBrowse")->trigger();
+    auto* browser = qobject_cast<TfBrowser*>(Window("fBrowser"));
+    QVERIFY(browser);
+    browser->ShowFlower(1);
+    QVERIFY(Upright(browser->findChild<QLabel*>("imPicture")->pixmap()));
+    browser->close();
+
+    V(w).mQuiz2->trigger();
+    int upright = 0;
+    const auto acted = WhenModalOpens([&](QWidget*) {
+        for (QLabel* picture : S(f).imFlowers)
+            upright += Upright(picture->pixmap());
+        QTest::mouseClick(S(f).btAnswer, Qt::LeftButton);
+    });
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QVERIFY(*acted);
+    QCOMPARE(upright, 6);
+    QCOMPARE(TakeErrors(), QStringList{});
+}
+
 void BadInputTest::badPicture_data() {
     QTest::addColumn<int>("kind"); // 1: the colour picture, 3: the black-and-white one
     QTest::addColumn<Stands>("stands");
@@ -514,7 +1088,17 @@ void BadInputTest::badPicture_data() {
                                      << "Die Datei wurde nicht gefunden.";
     QTest::newRow("missing black-and-white picture")
         << 3 << file << QByteArray() << "Die Datei wurde nicht gefunden.";
-    QTest::newRow("truncated JPEG, half") << 1 << file << jpeg.left(jpeg.size() / 2) << "";
+    const QString cut =
+        "Die Bilddaten sind unvollständig: die Datei endet vor dem Ende des Bildes.";
+    QTest::newRow("truncated JPEG, half") << 1 << file << jpeg.left(jpeg.size() / 2) << cut;
+    QTest::newRow("truncated JPEG, black-and-white")
+        << 3 << file << jpeg.left(jpeg.size() - 100) << cut;
+    QTest::newRow("truncated JPEG, cut after an EXIF preview's end marker")
+        << 1 << file << ExifJpeg(jpeg, 1, QByteArray("\xFF\xD8\xFF\xD9", 4)).left(jpeg.size() / 2)
+        << cut;
+    QTest::newRow("bytes after the end of a JPEG")
+        << 1 << file << jpeg + QByteArray(64, '\0') << "";
+    QTest::newRow("a portrait photo, EXIF orientation 6") << 1 << file << ExifJpeg(jpeg, 6) << "";
     QTest::newRow("truncated JPEG, inside the header")
         << 1 << file << jpeg.left(200) << "Die Bilddaten sind fehlerhaft.";
     QTest::newRow("random bytes as a JPEG")
@@ -644,14 +1228,14 @@ void BadInputTest::helpPageNoRegularFile() {
         WritePictures(dir);
         PutInPlace(dir, "help.html", stands);
     });
-    QList<QUrl> given;
-    const DesktopOpener previous = help_->SetDesktop([&](const QUrl& url) {
-        given << url;
-        return desktopShowsPages;
-    });
-    V(*program_.main).mHelpHelp->trigger();
-    help_->SetDesktop(previous);
-    QCOMPARE(given, QList<QUrl>{});
+    TestDesktop desktop(desktopShowsPages, true);
+    {
+        UseDesktop use(*help_, desktop);
+        V(*program_.main).mHelpHelp->trigger();
+    }
+    // Refused before the desktop is asked.
+    QCOMPARE(desktop.asked, 0);
+    QCOMPARE(desktop.opened, QList<QUrl>{});
     QCOMPARE(TakeErrors(), QStringList{"Die Hilfeseite „" +
                                        QDir::toNativeSeparators(
                                            QDir::current().absoluteFilePath("help.html")) +

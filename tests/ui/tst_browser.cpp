@@ -249,8 +249,9 @@ void BrowserTest::searchIgnoresCaseAndUmlautSpelling_data() {
     QTest::newRow("name and alternative name, once") << all << "rose" << QStringList{"Christrose"};
     QTest::newRow("found by three names, listed once")
         << all << "maI" << QStringList{"Echtes Maiglöckchen"}; // also Maiblume, Maiglocke
-    QTest::newRow("section is no name") << all << "ruderalia" << QStringList{};
-    QTest::newRow("hybrid is no name") << all << "lucana" << QStringList{};
+    QTest::newRow("section as written") << all << "ruderalia"
+                                        << QStringList{"Gewöhnlicher Löwenzahn"};
+    QTest::newRow("hybrid as written") << all << "lucana" << QStringList{"Zaunwinde"};
     QTest::newRow("within the list only") << int(FlowerList::Twenty) << "akelei" << QStringList{};
     QTest::newRow("blanks around") << all << "  beinwell " << QStringList{"Beinwell"};
 }
@@ -351,11 +352,13 @@ void BrowserTest::factsOfOneFlower_data() {
         << int(Maigloeckchen)
         << QStringList{"Echtes Maiglöckchen", "Maiglöckchen", "Maiglöckchen", "Convallaria majalis",
                        "Maiblume, Maiglocke", "Weiß",         "Mai bis Juni", "Frühling, Sommer"};
+    // The scientific name as the catalogue writes it, also a section or a hybrid that the quiz
+    // does not ask.
     QTest::newRow("section, two periods") << int(Loewenzahn)
                                           << QStringList{"Gewöhnlicher Löwenzahn",
                                                          "Löwenzahn",
                                                          "Löwenzahn",
-                                                         "–",
+                                                         "Taraxacum sect. Ruderalia",
                                                          "Pusteblume, Kuhblume",
                                                          "Gelb",
                                                          "April bis Mai und September bis Oktober",
@@ -381,8 +384,9 @@ void BrowserTest::factsOfOneFlower_data() {
     QTest::newRow("one month, two colours")
         << int(Akelei) << QStringList{"Akelei", "Akelei",        "Akelei", "Aquilegia vulgaris",
                                       "–",      "Blau, Violett", "Juni",   "Sommer"};
-    QTest::newRow("nothing known")
-        << int(Zaunwinde) << QStringList{"Zaunwinde",    "Zaunwinde",    "Zaunwinde",   "–", "–",
+    QTest::newRow("nothing known but a hybrid's name")
+        << int(Zaunwinde) << QStringList{"Zaunwinde",    "Zaunwinde",    "Zaunwinde",
+                                         "Calystegia × lucana", "–",
                                          "keine Angabe", "keine Angabe", "keine Angabe"};
 }
 
@@ -557,11 +561,15 @@ void BrowserTest::byKeyboardAlone() {
     QCOMPARE(Rows(flowers), 8);
     QCOMPARE(name->text(), "Gewöhnlicher Löwenzahn");
 
-    // Tab reaches every control in reading order; Space ticks "Schwarzweiß".
+    // Tab reaches every control in reading order ("Häkchen entfernen" only while a flower is
+    // ticked); Space ticks "Schwarzweiß".
     QCOMPARE(TabChain(Child<QWidget>(browser, "cobList"), &browser),
-             (QStringList{"cobList", "edSearch", "cobColor", "cobSeason", "lbFlowers", "cbGray",
+             (QStringList{"cobList", "edSearch", "cobColor", "cobSeason", "lbFlowers",
+                          "btClearTicks", "imPicture", "cbGray", "btPractise", "btCards",
                           "btClose"}));
     flowers->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "imPicture");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), "cbGray");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

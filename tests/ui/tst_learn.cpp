@@ -396,7 +396,7 @@ void LearnTest::optionOffShowsNothingButTheMarksDescription() {
     if (QTest::currentTestFailed())
         return;
     const QString expected = "Richtige Antwort: " + ExpectedRightAnswer(w);
-    QCOMPARE(V(w).imEval->toolTip(), expected);
+    QCOMPARE(ShownToolTip(V(w).imEval->toolTip()), expected);
     QCOMPARE(V(w).imEval->accessibleDescription(), expected);
     QCOMPARE(VisibleTexts(w).filter("laSolution"), QStringList());
     QCOMPARE(VisibleTexts(w).filter("tooltip"), QStringList{"imEval tooltip"});
@@ -426,7 +426,7 @@ void LearnTest::optionOnShowsTheRightAnswerUntilTheNextQuestion() {
     const QuizState& s = w.Run().State();
     const QString right = ExpectedRightAnswer(w);
     QCOMPARE(solution->text(), "Richtige Antwort: " + right);
-    QCOMPARE(V(w).imEval->toolTip(), solution->text());
+    QCOMPARE(ShownToolTip(V(w).imEval->toolTip()), solution->text());
 
     // The right boxes of the group on show are marked; no other box.
     QStringList expectedMarks;
@@ -489,7 +489,8 @@ void LearnTest::optionStartsUnmarkedAndToggles() {
     QCOMPARE(option->text(), "Lösung zeigen");
     QVERIFY(option->isCheckable());
     QVERIFY(!option->isChecked());
-    QCOMPARE(V(w).mOptions->actions().last(), option);
+    // After the specified options, before forgiving spelling.
+    QCOMPARE(V(w).mOptions->actions().at(V(w).mOptions->actions().size() - 2), option);
     option->trigger();
     QVERIFY(option->isChecked());
     option->trigger();
@@ -584,7 +585,7 @@ void LearnTest::reviewListsTheRun() {
     QCOMPARE(informative, result);
     QCOMPARE(V(w).sgEval->item(3, 1)->text(), rate);
     buttons.sort();
-    QCOMPARE(buttons, (QStringList{"Auswertung…", "OK"}));
+    QCOMPARE(buttons, (QStringList{"Auswertung…", "Neuer Durchgang", "OK"}));
     QVERIFY(!V(w).btQuestion->isEnabled());
     // OK opened nothing; the menu opens the review of the run.
     QCOMPARE(ReviewWindow(), nullptr);
@@ -1033,27 +1034,28 @@ void LearnTest::nameListPopupShowsLongEntriesWhole() {
     w.hide();
 }
 
-// After the layout's order, Tab reaches the name list and the two options of a run.
+// After the layout's order, Tab reaches the name list and the two options of a run, and last the
+// picture.
 void LearnTest::tabReachesTheNameListAndTheOptions() {
     TfPetalix& w = *w_;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     V(w).btQuestion->setFocus();
     QStringList reached;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(reached, (QStringList{"cobNames", "cbList", "btQuestion"}));
+    QCOMPARE(reached, (QStringList{"cobNames", "cbList", "imFlower", "btQuestion"}));
     V(w).mQuiz3->trigger();
     V(w).btQuestion->setFocus();
     reached.clear();
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(reached, (QStringList{"cbColor1", "cbColor2", "cbColor3", "cbColor4", "cbColor5",
-                                   "cbColor6", "cbPicture", "btQuestion"}));
+                                   "cbColor6", "cbPicture", "imFlower", "btQuestion"}));
     w.hide();
 }
 

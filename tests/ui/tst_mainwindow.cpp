@@ -307,10 +307,10 @@ void MainWindowTest::tabOrderAndTabStops() {
     TfPetalix& w = *program.main;
     V(w).mQuiz4->trigger(); // the flower boxes are shown
     // The layout's order; after it, for players without a mouse, the name list and the two
-    // options of a run.
+    // options of a run, and last the picture, which "+" shows large.
     const QStringList expected = QStringList{"btQuestion", "edName"} + Numbered("cbSeason", 4) +
                                  Numbered("cbColor", 6) + Numbered("cbFlower", 6) +
-                                 QStringList{"cobNames", "cbList", "cbPicture"};
+                                 QStringList{"cobNames", "cbList", "cbPicture", "imFlower"};
     QCOMPARE(TabChain(V(w).btQuestion, V(w).centralwidget), expected);
     QCOMPARE(V(w).edQuestion->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(V(w).sgEval->focusPolicy(), Qt::NoFocus);
@@ -745,8 +745,8 @@ void MainWindowTest::accessibleNames() {
     QMap<QString, QObject*> mainNames;
     CollectNames(QAccessible::queryAccessibleInterface(&w), mainNames);
     const QMap<QString, QObject*> expectedMain = {
-        {"Blumenbild", V(w).imFlower},   {"Auswertung", V(w).sgEval},    {"Frage", V(w).edQuestion},
-        {"Antwortliste", V(w).cobNames}, {"Name eingeben", V(w).edName}, {"Bewertung", V(w).imEval},
+        {"Blumenbild", V(w).imFlower},   {"Auswertung", V(w).sgEval},    {"Fragetext", V(w).edQuestion},
+        {"Name wählen", V(w).cobNames}, {"Name eingeben", V(w).edName}, {"Bewertung", V(w).imEval},
     };
     for (auto it = expectedMain.begin(); it != expectedMain.end(); ++it) {
         QVERIFY2(mainNames.contains(it.key()), qPrintable(it.key()));

@@ -65,12 +65,13 @@ void MenuTest::menuTreeAndCaptions() {
         kinds << QString("mQuiz%1").arg(i);
     QCOMPARE(ItemNames(V(w).mMenu), (QStringList{"mQuiz", "mOptions", "mHelp"}));
     // The kinds and "Verlassen" as specified; between them, set apart by separators, the review of
-    // the last run and the flower browser.
-    const QStringList learning = {"", "mQuizReview", "mQuizBrowse", ""};
+    // the last run, the flower browser and the flash cards.
+    const QStringList learning = {"", "mQuizReview", "mQuizBrowse", "mQuizCards", ""};
     QCOMPARE(ItemNames(V(w).mQuiz), kinds + learning + QStringList{"mQuizExit"});
     QCOMPARE(ItemNames(V(w).mOptions),
              (QStringList{"mOptionsQuestions", "mOptionsFlowers", "mOptionsNamesShort",
-                          "mOptionsNamesSimple", "mOptionsGray", "mOptionsSolution"}));
+                          "mOptionsNamesSimple", "mOptionsGray", "mOptionsSolution",
+                          "mOptionsSpelling"}));
     QCOMPARE(ItemNames(V(w).mOptionsFlowers),
              (QStringList{"mOptionsFlowers20", "mOptionsFlowers50", "mOptionsFlowersAll"}));
     QCOMPARE(ItemNames(V(w).mHelp), (QStringList{"mHelpHelp", "mHelpAbout"}));
@@ -92,6 +93,8 @@ void MenuTest::menuTreeAndCaptions() {
     QCOMPARE(V(w).mQuizExit->text(), "Verlassen");
     QCOMPARE(w.findChild<QAction*>("mQuizReview")->text(), "Auswertung des letzten Durchgangs…");
     QCOMPARE(w.findChild<QAction*>("mQuizBrowse")->text(), "Blumen ansehen…");
+    QCOMPARE(w.findChild<QAction*>("mQuizCards")->text(), "Karteikarten…");
+    QCOMPARE(w.findChild<QAction*>("mOptionsSpelling")->text(), "Schreibweise nachsichtig prüfen");
     QCOMPARE(V(w).mOptionsQuestions->text(), "Quizfragen ...");
     QCOMPARE(V(w).mOptionsNamesShort->text(), "Kurze Namen");
     QCOMPARE(V(w).mOptionsNamesSimple->text(), "Vereinfachte Namen");
@@ -99,22 +102,25 @@ void MenuTest::menuTreeAndCaptions() {
     QCOMPARE(V(w).mHelpHelp->text(), "Hilfe");
     QCOMPARE(V(w).mHelpAbout->text(), "Über");
 
-    // No shortcuts, no access letters, no separators but the two around the learning items;
-    // marks only on the options.
+    // No shortcuts but Ctrl+1 to Ctrl+8 on the kinds, no access letters, no separators but the two
+    // around the learning items; marks only on the options.
     const QSet<QAction*> markable = {V(w).mOptionsFlowers20,
                                      V(w).mOptionsFlowers50,
                                      V(w).mOptionsFlowersAll,
                                      V(w).mOptionsNamesShort,
                                      V(w).mOptionsNamesSimple,
                                      V(w).mOptionsGray,
-                                     w.findChild<QAction*>("mOptionsSolution")};
+                                     w.findChild<QAction*>("mOptionsSolution"),
+                                     w.findChild<QAction*>("mOptionsSpelling")};
     for (QMenu* menu : {V(w).mQuiz, V(w).mOptions, V(w).mOptionsFlowers, V(w).mHelp}) {
         for (QAction* item : menu->actions()) {
             if (item->isSeparator()) {
                 QCOMPARE(menu, V(w).mQuiz);
                 continue;
             }
-            QVERIFY(item->shortcut().isEmpty());
+            const int kind = kinds.indexOf(item->objectName()) + 1;
+            QCOMPARE(item->shortcut(), kind > 0 ? QKeySequence(QString("Ctrl+%1").arg(kind))
+                                                : QKeySequence());
             QVERIFY(!item->text().contains('&'));
             QCOMPARE(item->isCheckable(), markable.contains(item));
         }

@@ -1,13 +1,17 @@
 // Pictures on screens of both densities: beside "Name.jpg" a "Name@2x.jpg" of twice the size is
 // shown at device pixel ratio 2 where the screen's ratio is above 1; at ratio 1 nothing changes.
-// The suite runs twice, with QT_SCALE_FACTOR=1 and =2; PETALIX_EXPECTED_RATIO says which.
+// Photos are shown upright by their EXIF orientation, and a JPEG cut short is refused. The suite
+// runs twice, with QT_SCALE_FACTOR=1 and =2; PETALIX_EXPECTED_RATIO says which.
 
+#include "support/jpeg_exif.h"
 #include "ui/common/picture_reads.h"
 #include "ui/common/pictures.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -41,6 +45,45 @@ bool CentreIs(const QPixmap& shown, bool blue) {
     return ok;
 }
 
+// A JPEG of `size`, its upper half red and its lower half blue; progressive where asked.
+QByteArray HalfRedJpeg(QSize size, bool progressive = false) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    for (int y = 0; y < size.height() / 2; ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(255, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(95);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+QByteArray WithOrientation(const QByteArray& jpeg, int orientation, const QByteArray& extra = {}) {
+    return QByteArray::fromStdString(
+        WithExifOrientation(jpeg.toStdString(), orientation, extra.toStdString()));
+}
+
+enum class Edge { Top, Bottom, Left, Right };
+
+// Whether the picture's red half lies at `edge` (and its blue half opposite).
+bool RedAt(const QPixmap& shown, Edge edge) {
+    const QImage image = shown.toImage();
+    const int w = image.width(), h = image.height();
+    const QPoint near[] = {
+        {w / 2, h / 8}, {w / 2, h - 1 - h / 8}, {w / 8, h / 2}, {w - 1 - w / 8, h / 2}};
+    const QPoint opposite[] = {near[1], near[0], near[3], near[2]};
+    const QColor red = image.pixelColor(near[int(edge)]);
+    const QColor blue = image.pixelColor(opposite[int(edge)]);
+    const bool ok = red.red() > 200 && red.blue() < 60 && blue.blue() > 200 && blue.red() < 60;
+    if (!ok)
+        qWarning("at the edge %s, opposite %s", qPrintable(red.name()), qPrintable(blue.name()));
+    return ok;
+}
+
 } // namespace
 
 class PicturesTest : public QObject {
@@ -56,6 +99,10 @@ private slots:
     void largerPicturesDecodedToFitTheArea();
     void pipesRefusedWithoutWaiting();
     void readAtOnceAsOneByOne();
+    void exifOrientationShownUpright_data();
+    void exifOrientationShownUpright();
+    void jpegCutShortRefused_data();
+    void jpegCutShortRefused();
 
 private:
     void Write(const QString& file, QSize size, Qt::GlobalColor colour);
@@ -227,6 +274,94 @@ void PicturesTest::readAtOnceAsOneByOne() {
         }
     }
     QCOMPARE(failed, 3); // missing, no picture, a pipe
+}
+
+void PicturesTest::exifOrientationShownUpright_data() {
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("shown"); // logical pixels, in the area of 200 x 150
+    QTest::addColumn<Edge>("red");    // where the upper half of the stored picture is shown
+
+    QTest::newRow("1, as stored") << QSize(80, 60) << 1 << QSize(80, 60) << Edge::Top;
+    QTest::newRow("3, half a turn") << QSize(80, 60) << 3 << QSize(80, 60) << Edge::Bottom;
+    QTest::newRow("5, mirrored on the diagonal")
+        << QSize(80, 60) << 5 << QSize(60, 80) << Edge::Left;
+    QTest::newRow("6, a portrait turned right")
+        << QSize(80, 60) << 6 << QSize(60, 80) << Edge::Right;
+    QTest::newRow("7, mirrored on the other diagonal")
+        << QSize(80, 60) << 7 << QSize(60, 80) << Edge::Right;
+    QTest::newRow("8, turned left") << QSize(80, 60) << 8 << QSize(60, 80) << Edge::Left;
+    // Decoded smaller to fit: the size to decode at is that of the picture as stored.
+    QTest::newRow("6, a camera portrait decoded to fit")
+        << QSize(1800, 1200) << 6 << QSize(100, 150) << Edge::Right;
+    QTest::newRow("8, a wide camera picture decoded to fit")
+        << QSize(1200, 2400) << 8 << QSize(200, 100) << Edge::Left;
+}
+
+// A photo's EXIF orientation turns it upright in its area, at its own size where it fits, else
+// decoded at the size that fits, with width and height swapped for orientations 5 to 8.
+void PicturesTest::exifOrientationShownUpright() {
+    QFETCH(QSize, stored);
+    QFETCH(int, orientation);
+    QFETCH(QSize, shown);
+    QFETCH(Edge, red);
+    const QString file =
+        dir.filePath(QStringLiteral("Exif%1-%2.jpg").arg(orientation).arg(stored.width()));
+    QFile photo(file);
+    QVERIFY(photo.open(QIODevice::WriteOnly));
+    photo.write(WithOrientation(HalfRedJpeg(stored), orientation));
+    photo.close();
+    QLabel label;
+    label.resize(200, 150);
+    LoadPicture(&label, file.toStdString());
+    QCOMPARE(label.pixmap().deviceIndependentSize().toSize(), shown);
+    QVERIFY(RedAt(label.pixmap(), red));
+    // The review's thumbnails are read the same way.
+    const QImage thumbnail = ReadPictureToFit(file.toStdString(), {80, 60});
+    QCOMPARE(thumbnail.size(), shown.scaled(80, 60, Qt::KeepAspectRatio));
+    QVERIFY(RedAt(QPixmap::fromImage(thumbnail), red));
+}
+
+void PicturesTest::jpegCutShortRefused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason"); // empty: it loads
+
+    const QString cut =
+        "Die Bilddaten sind unvollständig: die Datei endet vor dem Ende des Bildes.";
+    const QByteArray jpeg = HalfRedJpeg({400, 300});
+    const QByteArray progressive = HalfRedJpeg({400, 300}, true);
+    // An EXIF segment holding an end marker, as a camera's preview picture ends with one.
+    const QByteArray withPreview = WithOrientation(jpeg, 1, QByteArray("\xFF\xD8\xFF\xD9", 4));
+    QTest::newRow("whole") << jpeg << "";
+    QTest::newRow("whole, with bytes after its end") << jpeg + QByteArray(100, '\0') + "Kamera"
+                                                     << "";
+    QTest::newRow("whole, progressive") << progressive << "";
+    QTest::newRow("cut at half") << jpeg.left(jpeg.size() / 2) << cut;
+    QTest::newRow("its end marker cut off") << jpeg.left(jpeg.size() - 2) << cut;
+    QTest::newRow("progressive, cut at half") << progressive.left(progressive.size() / 2) << cut;
+    QTest::newRow("cut short after a preview's end marker")
+        << withPreview.left(withPreview.size() / 2) << cut;
+    QTest::newRow("cut inside the header") << jpeg.left(200) << "Die Bilddaten sind fehlerhaft.";
+}
+
+// A JPEG cut short is refused like any picture that cannot be read, not shown half grey.
+void PicturesTest::jpegCutShortRefused() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString file = dir.filePath("Cut.jpg");
+    QFile picture(file);
+    QVERIFY(picture.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    picture.write(bytes);
+    picture.close();
+    QLabel label;
+    const QString error = LoadError(label, file.toStdString());
+    if (reason.isEmpty()) {
+        QCOMPARE(error, QString());
+        QVERIFY(RedAt(label.pixmap(), Edge::Top));
+    } else {
+        QCOMPARE(error, "Bild „" + file + "“ kann nicht geladen werden.\n" + reason);
+        QVERIFY(label.pixmap().isNull());
+    }
 }
 
 QTEST_MAIN(PicturesTest)

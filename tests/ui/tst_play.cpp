@@ -913,7 +913,7 @@ void PlayTest::playedByAccessibleNames() {
     TfPetalix& w = *w_;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    auto* list = qobject_cast<QCheckBox*>(ByAccessibleName(&w, " Auswahlliste"));
+    auto* list = qobject_cast<QCheckBox*>(ByAccessibleName(&w, "Auswahlliste"));
     QVERIFY(list);
     list->setChecked(false);
     QTest::mouseClick(ByAccessibleName(&w, "Start"), Qt::LeftButton);

@@ -6,17 +6,22 @@ checks that
   - the catalogue tool finds no problem in it (lists 20/50/90, names, pictures);
   - every flower and the title "Blumen" has its pictures in data/pics: colour
     and gray at 200 x 150 (Name.jpg, Name2.jpg), and at 400 x 300
-    (Name@2x.jpg, Name2@2x.jpg) exactly where its crop in flowers.tsv has the
-    pixels for them (enlarged at most 1.5 times), so colour and gray pictures
-    pair up;
+    (Name@2x.jpg, Name2@2x.jpg), 600 x 450 (@3x) and 800 x 600 (@4x) exactly
+    where its crop in flowers.tsv has the pixels for them (enlarged at most 1.5
+    times), so colour and gray pictures pair up;
   - every picture is a baseline JPEG of its size, colour pictures in RGB and
     gray ones in 8-bit gray, and sharp enough: the variance of its Laplacian
-    is at least SHARPNESS_FLOOR (200 x 150) or SHARPNESS_FLOOR_2X (400 x 300);
+    is at least the floor of its size (SHARPNESS_FLOORS);
   - every picture has its credit row in data/pics/CREDITS;
   - data/pics holds no picture that no flower needs, and nothing else besides
     CREDITS and licenses/;
   - the answer marks correct.png and false.png are 31 x 31 PNGs with
-    transparency (and their @2x files 62 x 62), and help.html is there.
+    transparency (and their @2x files 62 x 62), and help.html is there;
+  - data/Blumenfakten.tsv names exactly the catalogue's flowers, in catalogue
+    order, under the columns tools/content/make_facts.py writes;
+  - packaging/copyright (Debian's machine-readable format) names every shipped
+    picture in exactly one "Files:" paragraph, and every licence it names has
+    its "License:" paragraph.
 
     /usr/bin/python3 tools/content/check_data.py [--sharpness]
 
@@ -31,12 +36,17 @@ import sys
 from PIL import Image
 
 import flowers
+import make_facts
 
 EXTRA_IN_PICS = {"CREDITS", "licenses"}
 # The out-of-focus forget-me-not of the first edition measured 8 (both
 # sizes' worth of detail gone); the sharp pictures start at several hundred.
+# The same crop at a larger size has less detail per pixel (the variance falls roughly with the
+# third power of the enlargement: the smooth daffodil photo measures 773, 128, 31 and 12 from 1x to
+# 4x), so each size has its own floor; a source out of focus already fails at 1x and @2x.
 SHARPNESS_FLOOR = 200
 SHARPNESS_FLOOR_2X = 50
+SHARPNESS_FLOORS = {"": SHARPNESS_FLOOR, "@2x": SHARPNESS_FLOOR_2X, "@3x": 20, "@4x": 10}
 
 
 def start_of_frame(path):
@@ -60,12 +70,19 @@ def start_of_frame(path):
     return None
 
 
-def is_double_size(file):
-    return file.endswith("@2x.jpg")
+def is_larger_size(file):
+    """@2x, @3x or @4x."""
+    return flowers.base_file(file) != file
+
+
+def size_suffix(file):
+    """"" for 200 x 150, else "@2x", "@3x" or "@4x"."""
+    base = flowers.base_file(file)
+    return "" if base == file else file[len(base) - 4:-4]
 
 
 def is_gray(file):
-    return file.removesuffix("@2x.jpg").removesuffix(".jpg").endswith("2")
+    return flowers.base_file(file).removesuffix(".jpg").endswith("2")
 
 
 def check_picture(path, file, problems):
@@ -76,7 +93,8 @@ def check_picture(path, file, problems):
         return None
     if sof != 0xC0:
         problems.append(f"data/pics/{file}: kein Baseline-JPEG (SOF-Marker 0x{sof:02X})")
-    size, floor = ((400, 300), SHARPNESS_FLOOR_2X) if is_double_size(file) else ((200, 150), SHARPNESS_FLOOR)
+    size = flowers.size_of_file(file)
+    floor = SHARPNESS_FLOORS[size_suffix(file)]
     with Image.open(path) as im:
         if im.size != size:
             problems.append(f"data/pics/{file}: {im.width} x {im.height} statt {size[0]} x {size[1]} Pixel")
@@ -99,6 +117,65 @@ def credited_files(path):
             if all(name.endswith(".jpg") and " " not in name for name in names):
                 files.update(names)
     return files
+
+
+def facts_problems(names):
+    """What is wrong with data/Blumenfakten.tsv against the catalogue's flower names."""
+    path = os.path.join(flowers.DATA, "Blumenfakten.tsv")
+    if not os.path.exists(path):
+        return ["data/Blumenfakten.tsv fehlt"]
+    with open(path, encoding="utf-8", newline="") as f:
+        lines = f.read().split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    wanted = [shipped for shipped, _ in make_facts.SHIPPED]
+    if not lines or lines[0].split("\t") != wanted:
+        return ["data/Blumenfakten.tsv: Kopfzeile passt nicht, erwartet: " + " ".join(wanted)]
+    problems = []
+    listed = [line.split("\t")[0] for line in lines[1:]]
+    if listed != names:
+        problems.append("data/Blumenfakten.tsv nennt nicht genau die Blumen von data/Blumen.txt "
+                        "in deren Reihenfolge (make_facts.py neu laufen lassen)")
+    for number, line in enumerate(lines[1:], start=2):
+        if len(line.split("\t")) != len(wanted):
+            problems.append(f"data/Blumenfakten.tsv:{number}: {len(line.split(chr(9)))} Felder "
+                            f"statt {len(wanted)}")
+    return problems
+
+
+def copyright_problems(needed):
+    """What is wrong with packaging/copyright against the shipped pictures `needed`."""
+    path = os.path.join(flowers.TOP, "packaging", "copyright")
+    with open(path, encoding="utf-8") as f:
+        paragraphs = [p for p in f.read().split("\n\n") if p.strip()]
+    problems = []
+    if not paragraphs or not paragraphs[0].startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"):
+        problems.append("packaging/copyright: erste Zeile ist nicht das Format-Feld (DEP-5)")
+    listed = {}
+    named, defined = set(), set()
+    for paragraph in paragraphs:
+        fields, current = {}, None
+        for line in paragraph.split("\n"):
+            if line.startswith(" ") and current:
+                fields[current].append(line.strip())
+            elif ":" in line:
+                current, _, value = line.partition(":")
+                fields[current] = [value.strip()]
+        if "Files" in fields:
+            named.add(fields.get("License", [""])[0])
+            for name in " ".join(fields["Files"]).split():
+                listed[name] = listed.get(name, 0) + 1
+        elif "License" in fields:
+            defined.add(fields["License"][0])
+    for file in sorted(needed):
+        count = listed.get(f"data/pics/{file}", 0)
+        if count != 1:
+            problems.append(f"packaging/copyright nennt data/pics/{file} {count}-mal statt einmal "
+                            "(make_copyright.py neu laufen lassen)")
+    for name in sorted(named - defined):
+        problems.append(f"packaging/copyright: Lizenz {name!r} ohne eigenen License-Absatz")
+    return problems
 
 
 def main():
@@ -143,13 +220,13 @@ def main():
             problems.append(f"data/pics/{file}: unerwartete Datei")
             continue
         if file not in needed:
-            base = file.replace("@2x.jpg", ".jpg")
-            if is_double_size(file) and base in needed:
+            base = flowers.base_file(file)
+            if is_larger_size(file) and base in needed:
                 row = by_name[needed[base]]
                 problems.append(f"data/pics/{file}: aus dem Ausschnitt {row['crop']} "
-                                f"{flowers.enlargement_2x(row):.2f}-fach vergrößert, erlaubt sind "
-                                f"{flowers.MAX_ENLARGEMENT_2X}; ohne @2x-Bild zeigt das Programm "
-                                f"{base}")
+                                f"{flowers.enlargement(row, flowers.size_of_file(file)):.2f}-fach "
+                                f"vergrößert, erlaubt sind {flowers.MAX_ENLARGEMENT}; ohne diese "
+                                "Größe zeigt das Programm die nächstkleinere")
             else:
                 problems.append(f"data/pics/{file}: überzähliges Bild, keine Blume braucht es")
         if credited and file not in credited:
@@ -171,6 +248,8 @@ def main():
                 problems.append(f"data/{icon}: hat keinen durchsichtigen Hintergrund")
     if not os.path.exists(os.path.join(flowers.DATA, "help.html")):
         problems.append("data/help.html fehlt")
+    problems += facts_problems(names)
+    problems += copyright_problems(needed)
     if args.sharpness:
         for value, file in sorted(sharpness):
             print(f"{value:8.0f}  {file}")

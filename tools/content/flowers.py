@@ -2,9 +2,12 @@
 picture file names, and the catalogue as the quiz's own reader takes it.
 
 flowers.tsv is tab-separated UTF-8 with one header line. Each flower row
-holds its facts, its picture with the crop and the gray conversion, and the
-picture's credit; the row with the key TITLE describes the title picture
-"Blumen" and is no flower.
+holds its facts, its picture with the crop and the gray conversion, the
+picture's credit, where every alternative name was found, its fame, and the
+facts a learner asks for (family, origin, poisonous, protected, habitat), each
+with its source; the row with the key TITLE describes the title picture
+"Blumen" and is no flower. content/name_conflicts.tsv lists names that belong
+to another plant and that no flower may carry as an alternative name.
 
 Every path is found from the repository's top folder: the flower material in
 content/, the generated files in data/.
@@ -27,6 +30,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
 CONTENT = os.path.join(TOP, "content")
 TABLE_PATH = "content/flowers.tsv"
+CONFLICTS_PATH = "content/name_conflicts.tsv"
 DATA = os.path.join(TOP, "data")
 PICS = os.path.join(DATA, "pics")
 DEFAULT_SOURCES = os.path.join(CONTENT, "sources")
@@ -39,16 +43,36 @@ COLUMNS = [
     "alt1", "alt2", "alt3", "alt4",
     "picture", "crop", "gray", "edit",
     "kind", "author", "title", "licence", "licence_url", "source", "source_url", "note",
+    "alt_sources", "fame",
+    "family", "family_source", "origin", "origin_note", "origin_source",
+    "poisonous", "poison_note", "poison_source", "protected", "protection_note",
+    "protection_source", "habitat", "habitat_source", "picture_note",
 ]
+
+# The values of the coded fact columns. "kind": a photo, a 19th-century botanical plate, or a
+# clip-art drawing. "origin": native (also archaeophytes, long naturalised before 1500), a garden
+# plant, or naturalised (a neophyte gone wild). "poisonous" and "protected" may stay empty when no
+# source says.
+KINDS = ("photo", "plate", "clipart")
+ORIGINS = ("native", "garden", "naturalised")
+POISON_LEVELS = ("no", "slightly", "yes")
+PROTECTION = ("no", "yes")
+FAMES = ("1", "2", "3")
 
 # Sizes of the quiz pictures: 200 x 150, and 400 x 300 for screens with two device pixels per
 # logical pixel.
 SIZE = (200, 150)
 SIZE_2X = (400, 300)
-# An @2x picture enlarged further than this from its source crop is no sharper than the 200 x 150
-# one scaled up by the screen; such a flower ships no @2x picture and the program shows the
-# 200 x 150 one.
-MAX_ENLARGEMENT_2X = 1.5
+# The larger sizes for the big picture window (and a projector): 600 x 450 and 800 x 600.
+SIZE_3X = (600, 450)
+SIZE_4X = (800, 600)
+# Every size beyond 200 x 150 by its file suffix ("@2x"), smallest first.
+LARGER_SIZES = (("@2x", SIZE_2X), ("@3x", SIZE_3X), ("@4x", SIZE_4X))
+# A picture enlarged further than this from its source crop is no sharper than the next smaller
+# one scaled up by the screen; a flower ships a larger size only where its crop has the pixels
+# for it, and the program shows the largest one it finds.
+MAX_ENLARGEMENT = 1.5
+MAX_ENLARGEMENT_2X = MAX_ENLARGEMENT
 
 class TableError(Exception):
     """A fault in flowers.tsv; the message names the line."""
@@ -95,6 +119,50 @@ def alt_names(row):
     return [row[c] for c in ("alt1", "alt2", "alt3", "alt4") if row[c]]
 
 
+def alt_sources(row):
+    """The column "alt_sources" as (name, [source, ...]) pairs, in the order written:
+    "Name: source; source | Name: source; source". Raises ValueError when an entry has no name."""
+    pairs = []
+    for entry in filter(None, (e.strip() for e in row["alt_sources"].split(" | "))):
+        name, colon, sources = entry.partition(": ")
+        if not colon or not name.strip():
+            raise ValueError(f"Eintrag {entry!r} ist nicht \"Name: Quelle; Quelle\"")
+        pairs.append((name.strip(), [s.strip() for s in sources.split("; ") if s.strip()]))
+    return pairs
+
+
+def sources_of(text):
+    """The sources of a *_source cell, separated by "; "."""
+    return [s.strip() for s in text.split("; ") if s.strip()]
+
+
+def name_key(name):
+    """A name as the conflict check compares it: case, hyphens and blanks do not count, so that
+    "Apfel-Rose", "Apfelrose" and "apfel rose" are one name."""
+    return "".join(c for c in name.casefold() if c not in "- \u00a0")
+
+
+def read_conflicts(path=None):
+    """Rows of content/name_conflicts.tsv (name, belongs_to, source) as dicts with '_line'."""
+    path = path or os.path.join(TOP, CONFLICTS_PATH)
+    with open(path, encoding="utf-8", newline="") as f:
+        reader = csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE)
+        header = next(reader)
+        wanted = ["name", "belongs_to", "source"]
+        if header != wanted:
+            raise TableError(f"{CONFLICTS_PATH}:1: Kopfzeile passt nicht, erwartet: {' '.join(wanted)}")
+        rows = []
+        for number, fields in enumerate(reader, start=2):
+            if not fields:
+                continue
+            if len(fields) != len(wanted):
+                raise TableError(f"{CONFLICTS_PATH}:{number}: {len(fields)} Spalten statt {len(wanted)}")
+            row = dict(zip(wanted, fields))
+            row["_line"] = number
+            rows.append(row)
+    return rows
+
+
 def picture_base(name):
     """File name of a picture without '2' and extension, as the quiz forms it."""
     for old, new in (("ä", "ae"), ("ö", "oe"), ("ü", "ue"), ("ß", "ss"), (" ", "_")):
@@ -108,34 +176,73 @@ def picture_files(name):
     return base + ".jpg", base + "2.jpg"
 
 
+def sized_file(file, suffix):
+    """The same picture in a larger size: "Name2.jpg", "@3x" -> "Name2@3x.jpg"."""
+    stem, ext = os.path.splitext(file)
+    return stem + suffix + ext
+
+
 def double_size_file(file):
     """The 400 x 300 picture beside a 200 x 150 one: "Name2.jpg" -> "Name2@2x.jpg"."""
-    stem, ext = os.path.splitext(file)
-    return stem + "@2x" + ext
+    return sized_file(file, "@2x")
+
+
+def size_of_file(file):
+    """The pixel size a shipped picture file has by its name."""
+    for suffix, size in LARGER_SIZES:
+        if file.endswith(suffix + ".jpg"):
+            return size
+    return SIZE
+
+
+def base_file(file):
+    """The 200 x 150 picture of a larger one: "Name2@3x.jpg" -> "Name2.jpg"."""
+    for suffix, _ in LARGER_SIZES:
+        if file.endswith(suffix + ".jpg"):
+            return file[:-len(suffix + ".jpg")] + ".jpg"
+    return file
 
 
 def all_picture_files(name):
-    """Colour, gray and their double-size pictures of a flower (or of "Blumen")."""
+    """Colour, gray and their pictures in every larger size, of a flower (or of "Blumen"): colour
+    and gray of 200 x 150 first, then the @2x pair, the @3x pair and the @4x pair."""
     colour, gray = picture_files(name)
-    return colour, gray, double_size_file(colour), double_size_file(gray)
+    files = [colour, gray]
+    for suffix, _ in LARGER_SIZES:
+        files += [sized_file(colour, suffix), sized_file(gray, suffix)]
+    return tuple(files)
+
+
+def enlargement(row, size):
+    """How far a picture of `size` would be enlarged from the row's crop."""
+    _, _, w, h = parse_crop(row["crop"])
+    return max(size[0] / w, size[1] / h)
 
 
 def enlargement_2x(row):
     """How far the 400 x 300 picture would be enlarged from the row's crop."""
-    _, _, w, h = parse_crop(row["crop"])
-    return max(SIZE_2X[0] / w, SIZE_2X[1] / h)
+    return enlargement(row, SIZE_2X)
 
 
 def has_double_size(row):
     """Whether the row's crop has the pixels for an honest 400 x 300 picture."""
-    return enlargement_2x(row) <= MAX_ENLARGEMENT_2X
+    return enlargement_2x(row) <= MAX_ENLARGEMENT
+
+
+def larger_sizes(row):
+    """The larger sizes (suffix, size) the row's crop has the pixels for, smallest first."""
+    return [(suffix, size) for suffix, size in LARGER_SIZES
+            if enlargement(row, size) <= MAX_ENLARGEMENT]
 
 
 def shipped_picture_files(row):
-    """The picture files made for a row: colour and gray, and their @2x files where the crop has
-    the pixels."""
-    files = all_picture_files(row["name"])
-    return files if has_double_size(row) else files[:2]
+    """The picture files made for a row: colour and gray, and the pair of every larger size the
+    crop has the pixels for (@2x, @3x, @4x)."""
+    colour, gray = picture_files(row["name"])
+    files = [colour, gray]
+    for suffix, _ in larger_sizes(row):
+        files += [sized_file(colour, suffix), sized_file(gray, suffix)]
+    return tuple(files)
 
 
 def parse_crop(text):
@@ -160,7 +267,8 @@ LICENCE_TEXT = {
 
 KIND_TEXT = {
     "photo": "Foto",
-    "illustration": "Abbildung",
+    "plate": "historische botanische Tafel",
+    "clipart": "Clipart",
 }
 
 # English words in the column "author", as the source record (content/sources.tsv) gives them and
@@ -220,10 +328,6 @@ def credits(rows, title):
     result = []
     for row in rows + [title]:
         kind = KIND_TEXT.get(row["kind"], row["kind"])
-        if "Open Clip Art" in row["licence"]:
-            kind = "Clipart"
-        elif row["kind"] == "illustration":
-            kind = "historische botanische Tafel"
         result.append({
             "flower": row["name"] if row is not title else "Titelbild „Blumen“",
             "files": shipped_picture_files(row),

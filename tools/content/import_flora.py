@@ -8,10 +8,15 @@ between editions and is the single place for facts, crops, gray conversions
 and credits; this script refuses to overwrite it unless --force is given.
 
 With --force, a row whose flower keeps its picture keeps everything from the
-current table (crop, gray conversion, edited credit) except its facts and list
-marks, which come from the material. A flower that is new or has a new picture
-gets the crop the material's notes give ("crop x,y,w,h") and plain luminance
-for gray.
+current table (crop, gray conversion, edited credit, fame, origin, the facts
+with their sources) except its names, colours, blooming periods, alternative
+names and list marks, which come from the material; the sources of an
+alternative name that stays are kept. A flower that is new or has a new
+picture gets the crop the material's notes give ("crop x,y,w,h"), plain
+luminance for gray, and fame and origin from the material; its family,
+habitat and the other facts and the sources of its alternative names are left
+empty for the editor (tools/content/make_catalogue.py and make_facts.py refuse
+the table until they are filled in).
 
     /usr/bin/python3 tools/content/import_flora.py [--flora DIR] [--force]
 """
@@ -41,6 +46,10 @@ LICENCES = [
      "https://creativecommons.org/licenses/publicdomain/"),
     ("Public domain", "Public Domain", "https://creativecommons.org/publicdomain/mark/1.0/"),
 ]
+
+
+# The material's column "native" and the table's column "origin".
+ORIGIN_OF = {"yes": "native", "garden": "garden", "neophyte": "naturalised"}
 
 
 def read_tsv(path):
@@ -106,6 +115,14 @@ def source_of(row):
     return source, ""
 
 
+def kind_of(row, licence):
+    """The table's kind of a picture: sources.tsv files the 19th-century plates and the one
+    clip-art drawing both as "illustration"; the licence tells the clip art."""
+    if row["kind"] != "illustration":
+        return row["kind"]
+    return "clipart" if "Open Clip Art" in licence else "plate"
+
+
 def crop_of(row):
     """The crop the material's notes give for a picture, or ''."""
     found = re.search(r"[Cc]rop (\d+,\d+,\d+,\d+)", row["notes"])
@@ -153,10 +170,13 @@ def main():
                 "colors": fact["colors"], "bloom1": fact["bloom1"], "bloom2": fact["bloom2"],
                 "sci": fact["sci_name"],
                 "alt1": alts[0], "alt2": alts[1], "alt3": alts[2], "alt4": alts[3],
+                "alt_sources": " | ".join(
+                    f"{name}: {'; '.join(found)}" for name, found in flowers.alt_sources(kept)
+                    if name in alts),
             })
             rows.append(row)
             continue
-        rows.append({
+        rows.append({c: "" for c in COLUMNS} | {
             "key": key,
             "name": fact["name"],
             "simple": fact["simple_name"],
@@ -170,14 +190,14 @@ def main():
             "crop": crop_of(src),
             "gray": "",
             "edit": "",
-            "kind": src["kind"],
+            "kind": kind_of(src, licence),
             "author": src["author"],
-            "title": "",
             "licence": licence,
             "licence_url": licence_url,
             "source": source,
             "source_url": source_url,
-            "note": "",
+            "fame": fact["fame"],
+            "origin": ORIGIN_OF.get(fact["native"], fact["native"]),
         })
     title = sources["title.jpg"]
     licence, licence_url = licence_of(title["license"])
@@ -188,7 +208,8 @@ def main():
         rows.append({c: kept[c] for c in COLUMNS})
     else:
         rows.append({c: "" for c in COLUMNS} | {
-            "key": "TITLE", "name": "Blumen", "picture": "title.jpg", "kind": title["kind"],
+            "key": "TITLE", "name": "Blumen", "picture": "title.jpg",
+            "kind": kind_of(title, licence),
             "author": title["author"], "licence": licence, "licence_url": licence_url,
             "source": source, "source_url": source_url})
     write_table(out, rows)

@@ -21,13 +21,19 @@ A line without alternative names ends after the scientific name. The file is
 UTF-8 without byte-order mark, with LF line ends.
 
 Every value is checked before anything is written; the script stops with a
-message naming the table line for each fault it finds. It reads the written
-file back with the quiz's own reader (petalix-katalog --json, from build/ or
-$PETALIX_KATALOG), compares every value with the table and then checks, on
-what the reader made of it, the list sizes (20, 50, 90), that no two flowers
-share a name in any name form the quiz shows and that every period gives a
-season. The rules of reading (trimmed characters, name forms, seasons) are the
-reader's: this script asks the tool instead of repeating them.
+message naming the table line for each fault it finds. Besides the fields it
+checks the lists against the column "fame" (list 1 holds exactly the flowers of
+fame 1, list 2 no flower of fame 3) and that every alternative name has its
+sources in the column "alt_sources", at least two: a name found on one web page
+only is not taught. It reads the written file back with the quiz's own reader
+(petalix-katalog --json, from build/ or $PETALIX_KATALOG), compares every value
+with the table and then checks, on what the reader made of it, the list sizes
+(20, 50, 90), that no two flowers share a name in any name form the quiz shows,
+that no alternative name is a name or an alternative name of another flower or
+stands in content/name_conflicts.tsv (names that belong to another plant; case,
+hyphens and blanks do not count in these comparisons), and that every period
+gives a season. The rules of reading (trimmed characters, name forms, seasons)
+are the reader's: this script asks the tool instead of repeating them.
 
     /usr/bin/python3 tools/content/make_catalogue.py [--seasons]
 
@@ -43,6 +49,8 @@ import flowers
 OUT = os.path.join(flowers.DATA, "Blumen.txt")
 LIST_SIZES = (20, 50, 90)
 LIST_MARKS = ("123", " 23", "  3")
+# An alternative name needs at least this many sources: one web page alone may be wrong.
+MIN_ALT_SOURCES = 2
 
 # Colour letters of columns 61-64 and the colours each sets
 # (0 white, 1 yellow, 2 blue, 3 violet, 4 red, 5 orange).
@@ -144,6 +152,34 @@ class Checker:
         alts = [row[c] for c in ("alt1", "alt2", "alt3", "alt4")]
         if any(not a and b for a, b in zip(alts, alts[1:])):
             self.error(row, "Alternativnamen mit Lücke: die Spalten alt1 bis alt4 der Reihe nach füllen")
+        self.alt_sources(row)
+        if row["fame"] not in flowers.FAMES:
+            self.error(row, f"Bekanntheit (fame) {row['fame']!r}: erlaubt sind "
+                            + ", ".join(flowers.FAMES))
+
+    def alt_sources(self, row):
+        """Every alternative name has its entry in "alt_sources" with enough sources, and the
+        column names no other name."""
+        try:
+            entries = flowers.alt_sources(row)
+        except ValueError as err:
+            self.error(row, f"Spalte alt_sources: {err}")
+            return
+        found = {}
+        for name, sources in entries:
+            if name in found:
+                self.error(row, f"Spalte alt_sources nennt {name!r} zweimal")
+            found[name] = sources
+        alts = flowers.alt_names(row)
+        for name in alts:
+            if name not in found:
+                self.error(row, f"Alternativname {name!r}: keine Quelle in der Spalte alt_sources")
+            elif len(found[name]) < MIN_ALT_SOURCES:
+                self.error(row, f"Alternativname {name!r} hat {len(found[name])} Quelle(n), verlangt "
+                                f"sind {MIN_ALT_SOURCES}: ein Name von nur einer Seite wird nicht gelehrt")
+        for name in found:
+            if name not in alts:
+                self.error(row, f"Spalte alt_sources nennt {name!r}, der kein Alternativname ist")
 
 
 def record_line(row):
@@ -161,6 +197,18 @@ def check_lists(check, rows):
         members = [r for r in rows if r["lists"][j:j + 1] == str(j + 1)]
         if len(members) != size:
             check.error(None, f"Liste {j + 1} hat {len(members)} Blumen, erwartet sind {size}")
+    # The lists follow the fame: the twenty best known in list 1, nothing little known in list 2.
+    for row in rows:
+        in_first = row["lists"] == LIST_MARKS[0]
+        if row["fame"] == "1" and not in_first:
+            check.error(row, "Bekanntheit 1, aber nicht in Liste 1: Liste 1 hält genau die Blumen "
+                             "der Bekanntheit 1")
+        if in_first and row["fame"] != "1":
+            check.error(row, f"in Liste 1, aber Bekanntheit {row['fame']!r}: Liste 1 hält genau die "
+                             "Blumen der Bekanntheit 1")
+        if row["lists"][1:2] == "2" and row["fame"] == "3":
+            check.error(row, "Bekanntheit 3, aber in Liste 2: Liste 2 hält nur Blumen der "
+                             "Bekanntheit 1 und 2")
     pictures = {}
     for row in rows:
         file = flowers.picture_files(row["name"])[0]
@@ -177,8 +225,10 @@ def name_forms(record):
             "sci": forms["sci"] if record["hasSciName"] else None}
 
 
-def check_as_read(check, rows, records):
-    """The checks on what the reader made of the table: list contents, name forms, seasons."""
+def check_as_read(check, rows, records, conflicts):
+    """The checks on what the reader made of the table: list contents, name forms, alternative
+    names, seasons. `conflicts` maps flowers.name_key of each name of name_conflicts.tsv to its
+    row."""
     pairs = list(zip(rows, records))
     for j in range(len(LIST_SIZES)):
         members = [(r, rec) for r, rec in pairs if rec["inList"][j]]
@@ -213,20 +263,39 @@ def check_as_read(check, rows, records):
         for name in name_forms(record).values():
             if name:
                 names.setdefault(name.strip(), []).append(row)
+    # Compared as flowers.name_key makes them: "Apfel-Rose" is the name "Apfelrose".
+    keyed_names = {}
+    for name, owners in names.items():
+        keyed = keyed_names.setdefault(flowers.name_key(name), [])
+        keyed.extend(o for o in owners if not any(o is k for k in keyed))
     alt_owner = {}
     for row, record in pairs:
         for alt in record["altNames"]:
-            if alt in alt_owner and alt_owner[alt] is not row:
-                check.error(row, f"Alternativname {alt!r} hat auch {alt_owner[alt]['name']!r}")
-            alt_owner[alt] = row
-            for other in names.get(alt, []):
+            key = flowers.name_key(alt)
+            if key in alt_owner and alt_owner[key][0] is not row:
+                check.error(row, f"Alternativname {alt!r} hat auch {alt_owner[key][0]['name']!r}"
+                                 + (f" (als {alt_owner[key][1]!r})" if alt_owner[key][1] != alt else ""))
+            alt_owner.setdefault(key, (row, alt))
+            for other in keyed_names.get(key, []):
                 if other is row:
                     check.error(row, f"Alternativname {alt!r} ist ein Name der Blume selbst")
                 else:
                     check.error(row, f"Alternativname {alt!r} ist ein Name von {other['name']!r}")
     for row, record in pairs:
+        for alt in record["altNames"]:
+            conflict = conflicts.get(flowers.name_key(alt))
+            if conflict:
+                check.error(row, f"Alternativname {alt!r} gehört zu {conflict['belongs_to']} "
+                                 f"({flowers.CONFLICTS_PATH}:{conflict['_line']}); ein Name einer "
+                                 "anderen Pflanze wird nicht gelehrt")
+    for row, record in pairs:
         if record["seasonKnown"] and not any(record["seasons"]):
             check.error(row, "die Blütezeiten ergeben keine Jahreszeit")
+
+
+def read_conflicts(rows):
+    """name_conflicts.tsv by flowers.name_key of its names."""
+    return {flowers.name_key(row["name"]): row for row in rows}
 
 
 def flag_set(flags):
@@ -289,7 +358,16 @@ def main():
         rows, _ = flowers.flowers_and_title(flowers.read_table())
     except flowers.TableError as e:
         flowers.fail(f"make_catalogue: {e}")
+    try:
+        conflict_rows = flowers.read_conflicts()
+    except flowers.TableError as e:
+        flowers.fail(f"make_catalogue: {e}")
+    conflicts = read_conflicts(conflict_rows)
     check = Checker()
+    for row in conflict_rows:
+        if not row["name"] or not row["belongs_to"] or not row["source"]:
+            check.errors.append(f"{flowers.CONFLICTS_PATH}:{row['_line']}: Name, Pflanze "
+                                "(belongs_to) und Quelle müssen angegeben sein")
     for row in rows:
         check.row(row)
     check.trimmed_ends()
@@ -307,7 +385,7 @@ def main():
         for problem in problems:
             print(f"make_catalogue: {problem}", file=sys.stderr)
         flowers.fail("make_catalogue: die geschriebene Datei liest sich anders als die Tabelle")
-    check_as_read(check, rows, records)
+    check_as_read(check, rows, records, conflicts)
     if check.errors:
         os.remove(temp)
     report(check)

@@ -24,6 +24,9 @@ LICENCE_DIR = os.path.join(flowers.PICS, "licenses")
 # each of those photos' authors itself.
 LICENCE_FILES = {
     "GPL-2.0-or-later": ["GPL-2.0.txt", "tuxpaint-stamps-default.copyright"],
+    "CC BY 2.0": ["CC-BY-2.0.txt"],
+    "CC BY-SA 2.0": ["CC-BY-SA-2.0.txt"],
+    "CC0 1.0": ["CC0-1.0.txt"],
     "CC BY 4.0": ["CC-BY-4.0.txt"],
     "CC BY-SA 3.0": ["CC-BY-SA-3.0.txt"],
     "CC BY-SA 4.0": ["CC-BY-SA-4.0.txt"],
@@ -38,8 +41,10 @@ Bildnachweis für die Bilder von Petalix
 Jedes Blumenbild liegt zweimal vor: in Farbe (Name.jpg) und in Schwarzweiß
 (Name2.jpg), beide 200 x 150 Pixel groß. Wo der Ausschnitt des Quellbilds
 genug Pixel hat, gibt es beide zusätzlich mit 400 x 300 Pixeln für
-Bildschirme mit hoher Pixeldichte (Name@2x.jpg, Name2@2x.jpg); die erste Zeile
-jedes Eintrags nennt die Dateien, die es gibt. Alle sind aus demselben
+Bildschirme mit hoher Pixeldichte (Name@2x.jpg, Name2@2x.jpg) und für die
+große Ansicht mit 600 x 450 (Name@3x.jpg, Name2@3x.jpg) und 800 x 600 Pixeln
+(Name@4x.jpg, Name2@4x.jpg); keines ist mehr als 1,5-fach aus dem Ausschnitt
+vergrößert. Die erste Zeile jedes Eintrags nennt die Dateien, die es gibt. Alle sind aus demselben
 Ausschnitt des Quellbilds gemacht: {changes}. Weitere Bearbeitungen nennt der
 Eintrag.
 

@@ -230,9 +230,11 @@ def fragment_sections():
 
 def section_credits(w, credit_rows):
     w("<p>Die Bilder stammen von den unten genannten Urheberinnen und Urhebern. Für Petalix wurde "
-      "jedes Bild <b>zugeschnitten, auf 200&nbsp;×&nbsp;150 Pixel (für Bildschirme mit hoher "
-      "Pixeldichte, wo das Quellbild genug Pixel hat, zusätzlich auf 400&nbsp;×&nbsp;300 Pixel) "
-      "skaliert und zusätzlich in Schwarzweiß umgewandelt</b>; weitere Bearbeitungen nennt die "
+      "jedes Bild <b>zugeschnitten, auf 200&nbsp;×&nbsp;150 Pixel (wo der Ausschnitt des Quellbilds "
+      "genug Pixel hat, zusätzlich auf 400&nbsp;×&nbsp;300 Pixel für Bildschirme mit hoher "
+      "Pixeldichte und auf 600&nbsp;×&nbsp;450 und 800&nbsp;×&nbsp;600 Pixel für die große "
+      "Ansicht, nie mehr als 1,5-fach vergrößert) skaliert und zusätzlich in Schwarzweiß "
+      "umgewandelt</b>; weitere Bearbeitungen nennt die "
       "Tabelle. Jedes Bild behält seine eigene Lizenz; Bilder unter CC BY-SA "
       "stehen auch bearbeitet unter derselben Lizenz. " + gpl_note(credit_rows) + "Die Lizenztexte "
       "liegen im Ordner <code>pics/licenses</code>. Eine Textfassung dieses Nachweises steht in "

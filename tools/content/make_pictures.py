@@ -10,11 +10,16 @@ up (the full name with ä, ö, ü, ß and blanks transliterated, extension
     Name.jpg       colour, 200 x 150
     Name2.jpg      gray, 200 x 150, from the same crop
     Name@2x.jpg    colour, 400 x 300, the same crop for screens with a device
-    Name2@2x.jpg   gray, 400 x 300      pixel ratio above 1
+    Name2@2x.jpg   gray, 400 x 300      pixel ratio above 1, the browser and the cards
+    Name@3x.jpg    colour, 600 x 450, the same crop for the big picture window
+    Name2@3x.jpg   gray, 600 x 450
+    Name@4x.jpg    colour, 800 x 600, the same crop for the big picture window
+    Name2@4x.jpg   gray, 800 x 600
 
-The @2x pictures are made only where the crop has the pixels: enlarged more
-than 1.5 times from the crop, a 400 x 300 picture is no sharper than the
-200 x 150 one, and the program shows that one instead.
+Each larger size is made only where the crop has the pixels: enlarged more
+than 1.5 times from the crop, a picture is no sharper than the next smaller
+one, and the program shows that one instead (the big picture window the
+largest one there is).
 
 Before cropping, the steps of the column "edit" are applied to the source (see
 EDIT_HELP): a colour balance for plates whose paper and varnish yellowed,
@@ -36,9 +41,9 @@ from PIL import Image, ImageChops, ImageCms, ImageFilter
 import flowers
 
 SIZE = flowers.SIZE
-SIZE_2X = flowers.SIZE_2X
 QUALITY = 85
-QUALITY_2X = 80
+# The larger sizes, @2x, @3x and @4x.
+QUALITY_LARGER = 80
 
 GRAY_HELP = """\
 Spalte gray: leer = Luminanz (Rec. 601). Sonst Schritte, durch ";" getrennt:
@@ -230,9 +235,11 @@ def make_pictures(row, sources):
     except EditError as e:
         flowers.fail(f"{where(row)}: {e}")
     files = flowers.shipped_picture_files(row)
-    sizes = [(SIZE, QUALITY, files[:2])]
-    if len(files) == 4:
-        sizes.append((SIZE_2X, QUALITY_2X, files[2:]))
+    colour, gray = flowers.picture_files(row["name"])
+    sizes = [(SIZE, QUALITY, (colour, gray))]
+    for suffix, size in flowers.larger_sizes(row):
+        sizes.append((size, QUALITY_LARGER,
+                      (flowers.sized_file(colour, suffix), flowers.sized_file(gray, suffix))))
     for size, quality, (colour_file, gray_file) in sizes:
         picture = scaled(image, (x, y, x + w, y + h), size)
         save(picture, colour_file, quality)
@@ -264,7 +271,7 @@ def main():
     written = 0
     for row in todo:
         written += len(make_pictures(row, args.sources))
-    # Pictures no flower needs any more, and @2x pictures of a crop without the pixels for them.
+    # Pictures no flower needs any more, and larger pictures of a crop without the pixels for them.
     names = {n for r in todo for n in flowers.all_picture_files(r["name"])}
     for file in sorted(os.listdir(flowers.PICS)):
         if file.lower().endswith(".jpg") and file not in wanted and (not args.only or file in names):

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Rebuilds everything in data/ from content/ and checks the result:
+# Rebuilds everything in data/ and the package's copyright file packaging/copyright from content/
+# and checks the result:
 #
 #     bash tools/content/rebuild.sh
 #
@@ -13,16 +14,15 @@ cd "$top"
 bash tools/content/setup.sh
 if [ -z "${PETALIX_KATALOG:-}" ]; then
   bash tools/setup.sh
-  if [ ! -f build/CMakeCache.txt ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-  fi
-  cmake --build build --target petalix-katalog > /dev/null
+  bash tools/build.sh --no-tests petalix-katalog > /dev/null
 fi
 
 py=/usr/bin/python3
 $py tools/content/make_catalogue.py
+$py tools/content/make_facts.py
 $py tools/content/make_pictures.py
 $py tools/content/make_icons.py
 $py tools/content/make_help.py
 $py tools/content/make_credits.py
+$py tools/content/make_copyright.py
 $py tools/content/check_data.py

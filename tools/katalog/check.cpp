@@ -208,7 +208,11 @@ void CheckPictures(const TFlowers& flowers, const std::vector<RecordLine>& lines
     auto check = [&](const std::string& name, const std::string& who) {
         for (std::string_view type : {kPicColor, kPicGray}) {
             const std::string file = PictureFile(name, type);
-            if (!fs::is_regular_file(base / fs::path(file)))
+            // The program never opens a picture outside pics/; neither does the check.
+            if (!StaysInPicturesFolder(file))
+                report.Problem(who + ": " + file + " führt mit „..“ aus dem Ordner pics hinaus; "
+                                                   "das Quiz zeigt dieses Bild nicht");
+            else if (!fs::is_regular_file(base / fs::path(file)))
                 report.Problem(who + ": " + file + " fehlt");
         }
     };

@@ -42,7 +42,8 @@ std::string Relative(const std::string& path) {
 // ---- Reading ----
 
 // The files taken from the data folder: the title pictures, the icons and the help page. The
-// @2x files are taken where the data folder has them.
+// larger title pictures (@2x, and @3x and @4x for the big picture window) are taken where the data
+// folder has them, so that the title's credit entry names files that are there.
 struct DataFile {
     std::string path; // relative to the data folder and to the new folder
     bool required;
@@ -50,9 +51,19 @@ struct DataFile {
 
 std::vector<DataFile> DataFiles() {
     const std::array<std::string, 4> title = AllPictureFiles(std::string(kTitlePicture));
-    return {{Relative(title[0]), true},  {Relative(title[1]), true}, {Relative(title[2]), false},
-            {Relative(title[3]), false}, {"correct.png", true},      {"false.png", true},
-            {"correct@2x.png", false},   {"false@2x.png", false},    {kHelpPage, true}};
+    std::vector<DataFile> files = {{Relative(title[0]), true},  {Relative(title[1]), true},
+                                   {Relative(title[2]), false}, {Relative(title[3]), false}};
+    for (const char* larger : {"@3x", "@4x"})
+        for (size_t type = 0; type < 2; ++type)
+            files.push_back({Relative(title[type].substr(0, title[type].size() - 4) + larger +
+                                      title[type].substr(title[type].size() - 4)),
+                             false});
+    files.insert(files.end(), {{"correct.png", true},
+                               {"false.png", true},
+                               {"correct@2x.png", false},
+                               {"false@2x.png", false},
+                               {kHelpPage, true}});
+    return files;
 }
 
 // The entry of the title picture in the data folder's picture credits: from the line that names

@@ -46,6 +46,7 @@ QByteArray FlowerJson(const TFlower& flower, const RecordLine& line) {
         {"simpleName", Text(flower.SimpleName)},
         {"sciName", Text(flower.SciName)},
         {"hasSciName", flower.HasSciName},
+        {"writtenSciName", Text(flower.WrittenSciName)},
         {"colorsKnown", flower.ColorsKnown},
         {"seasonKnown", flower.SeasonKnown},
         {"inList", Flags(flower.InList)},

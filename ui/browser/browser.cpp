@@ -1,11 +1,14 @@
 #include "ui/browser/browser.h"
 
 #include "catalogue/names.h"
-#include "catalogue/reader.h"
+#include "ui/big_picture/picture_enlarger.h"
+#include "ui/big_picture/shown_picture.h"
 #include "ui/browser/flower_facts.h"
 #include "ui/browser/flower_list_model.h"
 #include "ui/common/errors.h"
-#include "ui/common/pictures.h"
+#include "ui/common/flower_details.h"
+#include "ui/common/sized_pictures.h"
+#include "ui/common/held_keys.h"
 #include "ui/common/text.h"
 
 #include <QCheckBox>
@@ -19,6 +22,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -29,30 +33,29 @@
 
 namespace {
 
-// The picture frame takes the pictures at their own size.
-constexpr int kPictureWidth = 200;
-constexpr int kPictureHeight = 150;
+// Room the browser keeps below its picture on a small screen: the black-and-white box, the name,
+// a few details and the buttons.
+constexpr int kBelowPicture = 220;
 
 QLabel* Caption(const QString& text, const char* objectName, QWidget* buddy = nullptr) {
     auto* label = new QLabel(text);
     label->setObjectName(QLatin1String(objectName));
+    label->setTextFormat(Qt::PlainText);
     if (buddy)
         label->setBuddy(buddy);
     return label;
 }
 
-QLabel* Value(const char* objectName) {
-    auto* label = new QLabel;
-    label->setObjectName(QLatin1String(objectName));
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
-// Shows `text` in a value label; a screen reader reads the caption with it.
-void SetValue(QLabel* label, const QString& caption, const QString& text) {
-    label->setText(text);
-    label->setAccessibleName(caption + QStringLiteral(": ") + text);
+QPushButton* Button(const QString& text, const char* objectName, const QString& description) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(QLatin1String(objectName));
+    button->setAccessibleName(text);
+    button->setAccessibleDescription(description);
+    button->setToolTip(description);
+    // Return in the search field must not press a button.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
 }
 
 } // namespace
@@ -72,6 +75,16 @@ TfBrowser::TfBrowser(const TFlowers& flowers, FlowerList list, ErrorReporter& er
 }
 
 TfBrowser::~TfBrowser() = default;
+
+void TfBrowser::SetFacts(const TFlowerFactsList* facts) {
+    facts_ = facts;
+    ShowDetails();
+}
+
+void TfBrowser::ShowKind(const QString& title) {
+    laKind->setText(QStringLiteral("Quizart: ") + title);
+    laKind->setAccessibleName(laKind->text());
+}
 
 void TfBrowser::BuildControls() {
     // Left: what to show, and the flowers found.
@@ -107,18 +120,24 @@ void TfBrowser::BuildControls() {
     lbFlowers = new QListView;
     lbFlowers->setObjectName(QStringLiteral("lbFlowers"));
     lbFlowers->setAccessibleName(QStringLiteral("Blumen"));
+    lbFlowers->setAccessibleDescription(
+        QStringLiteral("Leertaste: die Blume ankreuzen. Angekreuzte Blumen übt „Diese Blumen "
+                       "üben“; ist keine angekreuzt, alle gefundenen."));
     lbFlowers->setModel(model_);
     lbFlowers->setSelectionMode(QAbstractItemView::SingleSelection);
     lbFlowers->setUniformItemSizes(true);
-    // Wide enough for the longest name of the catalogue.
+    // Wide enough for the longest name of the catalogue, with its box.
     int widest = fontMetrics().horizontalAdvance(QStringLiteral("Alle Jahreszeiten"));
     for (size_t index = 0; index < flowers_.size(); ++index)
         widest = std::max(widest, fontMetrics().horizontalAdvance(model_->Name(int(index))));
     lbFlowers->setMinimumWidth(widest + lbFlowers->verticalScrollBar()->sizeHint().width() +
-                               2 * lbFlowers->frameWidth() + 16);
+                               2 * lbFlowers->frameWidth() + 16 + 2 * fontMetrics().height());
 
     laCount = new QLabel;
     laCount->setObjectName(QStringLiteral("laCount"));
+    laCount->setTextFormat(Qt::PlainText);
+    btClearTicks = Button(QStringLiteral("Häkchen entfernen"), "btClearTicks",
+                          QStringLiteral("Nimmt alle Häkchen der Liste weg."));
 
     auto* choice = new QFormLayout;
     choice->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -128,73 +147,91 @@ void TfBrowser::BuildControls() {
     choice->addRow(Caption(QStringLiteral("&Jahreszeit:"), "laSeasonCaption", cobSeason),
                    cobSeason);
 
+    auto* count = new QHBoxLayout;
+    count->addWidget(laCount, 1);
+    count->addWidget(btClearTicks);
+
     auto* left = new QVBoxLayout;
     left->addLayout(choice);
     left->addWidget(lbFlowers, 1);
-    left->addWidget(laCount);
+    left->addLayout(count);
 
     // Right: the selected flower.
     imPicture = new QLabel;
     imPicture->setObjectName(QStringLiteral("imPicture"));
+    // Where the picture cannot be shown, the frame tells why, naming the file.
+    imPicture->setTextFormat(Qt::PlainText);
     imPicture->setFrameShape(QFrame::StyledPanel);
     imPicture->setAlignment(Qt::AlignCenter);
     imPicture->setWordWrap(true);
+    // The @2x pictures at their own size, smaller on a small screen.
+    const QScreen* screenShown = parentWidget() ? parentWidget()->screen() : screen();
+    const QSize available =
+        screenShown ? screenShown->availableGeometry().size() : QSize(1280, 1024);
+    pictureFrame_ = LearningPictureFrame(available, lbFlowers->minimumWidth() + 4 * fontMetrics().height(),
+                                         kBelowPicture);
     const int frame = imPicture->frameWidth();
-    imPicture->setFixedSize(kPictureWidth + 2 * frame, kPictureHeight + 2 * frame);
+    imPicture->setFixedSize(pictureFrame_.grownBy(QMargins(frame, frame, frame, frame)));
 
     cbGray = new QCheckBox(QStringLiteral("Schwarzweiß"));
     cbGray->setObjectName(QStringLiteral("cbGray"));
     cbGray->setAccessibleName(QStringLiteral("Schwarzweiß"));
 
-    laName = new QLabel;
-    laName->setObjectName(QStringLiteral("laName"));
-    laName->setWordWrap(true);
-    laName->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont heading = laName->font();
-    heading.setBold(true);
-    heading.setPointSizeF(heading.pointSizeF() * 1.4);
-    laName->setFont(heading);
+    laPictureNote = new QLabel;
+    laPictureNote->setObjectName(QStringLiteral("laPictureNote"));
+    laPictureNote->setTextFormat(Qt::PlainText);
+    laPictureNote->setWordWrap(true);
+    QFont note = laPictureNote->font();
+    note.setItalic(true);
+    laPictureNote->setFont(note);
+    laPictureNote->setMaximumWidth(imPicture->width());
 
-    laShort = Value("laShort");
-    laSimple = Value("laSimple");
-    laSci = Value("laSci");
-    laAltNames = Value("laAltNames");
-    laColors = Value("laColors");
-    laMonths = Value("laMonths");
-    laSeasons = Value("laSeasons");
-
-    auto* facts = new QFormLayout;
-    facts->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    facts->setRowWrapPolicy(QFormLayout::DontWrapRows);
-    facts->addRow(Caption(QStringLiteral("Kurzer Name:"), "laShortCaption"), laShort);
-    facts->addRow(Caption(QStringLiteral("Vereinfachter Name:"), "laSimpleCaption"), laSimple);
-    facts->addRow(Caption(QStringLiteral("Wissenschaftlich:"), "laSciCaption"), laSci);
-    facts->addRow(Caption(QStringLiteral("Andere Namen:"), "laAltNamesCaption"), laAltNames);
-    facts->addRow(Caption(QStringLiteral("Farben:"), "laColorsCaption"), laColors);
-    facts->addRow(Caption(QStringLiteral("Blütezeit:"), "laMonthsCaption"), laMonths);
-    facts->addRow(Caption(QStringLiteral("Jahreszeiten:"), "laSeasonsCaption"), laSeasons);
+    details_ = new FlowerDetails;
+    details_->setObjectName(QStringLiteral("flowerDetails"));
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("saDetails"));
+    // The scroll area and its viewport only hold the details; they are named like them.
+    scroll->setAccessibleName(details_->accessibleName());
+    scroll->viewport()->setAccessibleName(details_->accessibleName());
+    scroll->setWidget(details_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
 
     auto* right = new QVBoxLayout;
     right->addWidget(imPicture, 0, Qt::AlignLeft);
-    right->addWidget(cbGray, 0, Qt::AlignLeft);
+    auto* underPicture = new QHBoxLayout;
+    underPicture->addWidget(cbGray, 0, Qt::AlignTop);
+    underPicture->addWidget(laPictureNote, 1);
+    right->addLayout(underPicture);
     right->addSpacing(fontMetrics().height() / 2);
-    right->addWidget(laName);
-    right->addLayout(facts);
-    right->addStretch(1);
+    right->addWidget(scroll, 1);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 2);
     columns->addSpacing(fontMetrics().height());
     columns->addLayout(right, 3);
 
-    btClose = new QPushButton(QStringLiteral("Schließen"));
-    btClose->setObjectName(QStringLiteral("btClose"));
-    btClose->setAccessibleName(QStringLiteral("Schließen"));
-    // Return in the search field must not close the window.
-    btClose->setAutoDefault(false);
-    btClose->setDefault(false);
+    laKind = new QLabel(QStringLiteral("Quizart: –"));
+    laKind->setObjectName(QStringLiteral("laKind"));
+    laKind->setTextFormat(Qt::PlainText);
+    laKind->setToolTip(QStringLiteral("Die Quizart wählt das Menü „Quiz“ des Hauptfensters, auch "
+                                      "mit Strg+1 bis Strg+8."));
+    laKind->setAccessibleName(laKind->text());
+    btPractise = Button(
+        QStringLiteral("Diese Blumen üben"), "btPractise",
+        QStringLiteral("Ein Durchgang der gewählten Quizart über die angekreuzten Blumen, ist "
+                       "keine angekreuzt, über alle gefundenen; jede einmal, in zufälliger Folge."));
+    btCards = Button(QStringLiteral("Karteikarten…"), "btCards",
+                     QStringLiteral("Karteikarten der angekreuzten Blumen, ist keine angekreuzt, "
+                                    "aller gefundenen."));
+    btClose = Button(QStringLiteral("Schließen"), "btClose", QString());
+    btClose->setToolTip(QString());
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    buttons->addWidget(laKind, 1);
+    buttons->addWidget(btPractise);
+    buttons->addWidget(btCards);
+    buttons->addSpacing(fontMetrics().height());
     buttons->addWidget(btClose);
 
     auto* layout = new QVBoxLayout(this);
@@ -205,15 +242,37 @@ void TfBrowser::BuildControls() {
     setTabOrder(edSearch, cobColor);
     setTabOrder(cobColor, cobSeason);
     setTabOrder(cobSeason, lbFlowers);
-    setTabOrder(lbFlowers, cbGray);
-    setTabOrder(cbGray, btClose);
+    setTabOrder(lbFlowers, btClearTicks);
+    setTabOrder(btClearTicks, imPicture);
+    setTabOrder(imPicture, cbGray);
+    setTabOrder(cbGray, btPractise);
+    setTabOrder(btPractise, btCards);
+    setTabOrder(btCards, btClose);
 
     lbFlowers->installEventFilter(this);
     edSearch->installEventFilter(this);
 
-    // Room for the longest texts of the shipped catalogue without wrapping the names, within the
+    // The picture large: the flower's name and the note on its picture go with it.
+    enlarger_ = new PictureEnlarger(this, errors_, [this](const QLabel* picture) {
+        std::optional<BigPictureRequest> request;
+        const int index = CurrentFlower();
+        const std::string file = ShownPictureFile(picture);
+        if (index < 0 || file.empty())
+            return request;
+        const QString name = Qt8(flowers_[size_t(index)].Name).trimmed();
+        request = BigPictureRequest{file,
+                                    cbGray->isChecked()
+                                        ? name + QStringLiteral(" (Schwarzweißbild)")
+                                        : name,
+                                    PictureNote(FactsOf(index))};
+        return request;
+    });
+    enlarger_->Watch(imPicture);
+    imPicture->setToolTip(EnlargeKeysText());
+
+    // Room for the picture, the details of the shipped catalogue and the buttons, within the
     // screen the window opens on.
-    QSize size = sizeHint().expandedTo(QSize(780, 560));
+    QSize size = sizeHint().expandedTo(QSize(960, 760));
     if (const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen())
         size = size.boundedTo(shown->availableGeometry().size());
     resize(size);
@@ -239,6 +298,25 @@ void TfBrowser::Connect() {
     });
     connect(cbGray, &QCheckBox::toggled, this,
             [this] { Guarded(errors_, [&] { ShowPicture(); }); });
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+            [this] { Guarded(errors_, [&] { ShowCount(); }); });
+    connect(btClearTicks, &QPushButton::clicked, this, [this] {
+        Guarded(errors_, [&] {
+            model_->ClearTicks();
+            ShowCount();
+        });
+    });
+    // The run is played in the main window, which the browser would cover: it steps aside and
+    // comes back, ticks and all, with "Blumen ansehen…".
+    connect(btPractise, &QPushButton::clicked, this, [this] {
+        Guarded(errors_, [&] {
+            const QList<int> flowers = FlowersToPractise();
+            hide();
+            emit practiseRequested(flowers, list_);
+        });
+    });
+    connect(btCards, &QPushButton::clicked, this,
+            [this] { Guarded(errors_, [&] { emit cardsRequested(FlowersToPractise(), list_); }); });
     connect(btClose, &QPushButton::clicked, this, [this] { Guarded(errors_, [&] { reject(); }); });
 }
 
@@ -275,6 +353,21 @@ QList<int> TfBrowser::ShownFlowers() const {
     return QList<int>(model_->Shown().begin(), model_->Shown().end());
 }
 
+QList<int> TfBrowser::TickedFlowers() const {
+    const std::vector<int> ticked = model_->Ticked();
+    return QList<int>(ticked.begin(), ticked.end());
+}
+
+QList<int> TfBrowser::FlowersToPractise() const {
+    return model_->TickedCount() > 0 ? TickedFlowers() : ShownFlowers();
+}
+
+const TFlowerFacts* TfBrowser::FactsOf(int flower) const {
+    if (!facts_ || flower < 0)
+        return nullptr;
+    return FindFacts(*facts_, flowers_[size_t(flower)].Name);
+}
+
 int TfBrowser::CurrentFlower() const {
     const QModelIndex current = lbFlowers->currentIndex();
     return current.isValid() ? current.data(FlowerListModel::kFlowerRole).toInt() : -1;
@@ -300,53 +393,49 @@ void TfBrowser::Refill(int wanted) {
     refilling_ = false;
     if (row >= 0)
         lbFlowers->scrollTo(model_->index(row));
-    laCount->setText(CountText(model_->rowCount(), model_->ListTotal()));
-    laCount->setAccessibleName(laCount->text());
+    ShowCount();
     ShowDetails();
+}
+
+// How many flowers are found and ticked; the buttons say whom they take.
+void TfBrowser::ShowCount() {
+    QString text = CountText(model_->rowCount(), model_->ListTotal());
+    if (const QString ticked = TickedText(model_->TickedCount()); !ticked.isEmpty())
+        text += QStringLiteral(", ") + ticked;
+    laCount->setText(text);
+    laCount->setAccessibleName(text);
+    btClearTicks->setEnabled(model_->TickedCount() > 0);
+    const bool any = !FlowersToPractise().isEmpty();
+    btPractise->setEnabled(any);
+    btCards->setEnabled(any);
 }
 
 void TfBrowser::ShowDetails() {
     const int index = CurrentFlower();
-    const TFlower* flower = index >= 0 ? &flowers_[size_t(index)] : nullptr;
-    const auto text = [flower](QString (*of)(const TFlower&)) {
-        return flower ? of(*flower) : NoneText();
-    };
-    if (flower) {
-        laName->setText(Qt8(flower->Name).trimmed());
-        laName->setAccessibleName(QStringLiteral("Name: ") + laName->text());
-    } else {
-        laName->setText(QStringLiteral("Keine Blume ausgewählt"));
-        laName->setAccessibleName(laName->text());
-    }
-    SetValue(laShort, QStringLiteral("Kurzer Name"),
-             text([](const TFlower& f) { return NameText(FlowerName(f, NameForm::Short)); }));
-    SetValue(laSimple, QStringLiteral("Vereinfachter Name"),
-             text([](const TFlower& f) { return NameText(FlowerName(f, NameForm::Simple)); }));
-    const bool sci = flower && flower->HasSciName && !TrimUtf8(flower->SciName).empty();
-    SetValue(laSci, QStringLiteral("Wissenschaftlich"),
-             sci ? NameText(flower->SciName) : NoneText());
-    QFont font = laSci->font();
-    font.setItalic(sci); // botanical names are set in italics
-    laSci->setFont(font);
-    SetValue(laAltNames, QStringLiteral("Andere Namen"), text(AltNamesText));
-    SetValue(laColors, QStringLiteral("Farben"), text(ColorsText));
-    SetValue(laMonths, QStringLiteral("Blütezeit"), text(MonthsText));
-    SetValue(laSeasons, QStringLiteral("Jahreszeiten"), text(SeasonsText));
+    details_->Show(index >= 0 ? &flowers_[size_t(index)] : nullptr, FactsOf(index));
+    const QString note = PictureNote(FactsOf(index));
+    laPictureNote->setText(note);
+    laPictureNote->setAccessibleName(note.isEmpty() ? QString()
+                                                    : QStringLiteral("Zum Bild: ") + note);
+    laPictureNote->setVisible(!note.isEmpty());
     ShowPicture();
 }
 
 void TfBrowser::ShowPicture() {
     const int index = CurrentFlower();
     imPicture->clear();
+    ForgetShownPicture(imPicture);
     if (index < 0) {
         imPicture->setAccessibleName(QStringLiteral("Kein Bild"));
         return;
     }
     const QString name = Qt8(flowers_[size_t(index)].Name).trimmed();
     const bool gray = cbGray->isChecked();
+    const std::string file =
+        PictureFile(flowers_[size_t(index)].Name, gray ? PicType::Gray : PicType::Color);
     try {
-        LoadPicture(imPicture, PictureFile(flowers_[size_t(index)].Name,
-                                           gray ? PicType::Gray : PicType::Color));
+        ShowPictureInFrame(imPicture, file, pictureFrame_);
+        NoteShownPicture(imPicture, file);
         imPicture->setAccessibleName(
             (gray ? QStringLiteral("Schwarzweißbild: ") : QStringLiteral("Bild: ")) + name);
     } catch (const std::exception& error) {
@@ -358,13 +447,23 @@ void TfBrowser::ShowPicture() {
 }
 
 bool TfBrowser::eventFilter(QObject* watched, QEvent* event) {
+    // Return in the search field goes to the list once, however long it is held.
+    if ((watched == edSearch || watched == lbFlowers) && IsHeldReturn(event))
+        return true;
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == lbFlowers) {
-        // Typing in the list searches: the key goes to the search field, which keeps the focus.
+        // Space ticks the flower; typing searches: the key goes to the search field, which keeps
+        // the focus.
         const bool command =
             key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!command && key->key() == Qt::Key_Space) {
+            const int flower = CurrentFlower();
+            if (flower >= 0 && !key->isAutoRepeat())
+                model_->SetTicked(flower, !model_->IsTicked(flower));
+            return true;
+        }
         const bool typed = !command && !key->text().isEmpty() && key->text().at(0).isPrint();
         if (typed || (!command && key->key() == Qt::Key_Backspace)) {
             edSearch->setFocus(Qt::OtherFocusReason);

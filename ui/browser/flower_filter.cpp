@@ -7,6 +7,10 @@ bool FlowerFilter::InList(const TFlower& flower) const {
 }
 
 bool FlowerFilter::SearchFinds(const TFlower& flower) const {
+    // An empty search finds every flower, without folding its names (which costs more than every
+    // other step of a filter over a large catalogue).
+    if (search.find_first_not_of(' ') == std::string::npos)
+        return true;
     return FlowerMatches(flower, search);
 }
 

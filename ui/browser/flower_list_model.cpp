@@ -20,6 +20,7 @@ FlowerListModel::FlowerListModel(const TFlowers& flowers, QObject* parent)
         names_.push_back(Qt8(flower.Name).trimmed());
         keys.push_back(collator.sortKey(names_.back()));
     }
+    ticked_.assign(flowers_.size(), false);
     sorted_.resize(flowers_.size());
     std::iota(sorted_.begin(), sorted_.end(), 0);
     std::stable_sort(sorted_.begin(), sorted_.end(), [&keys](int a, int b) {
@@ -58,9 +59,51 @@ QVariant FlowerListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return names_[size_t(flower)];
+    case Qt::CheckStateRole:
+        return ticked_[size_t(flower)] ? Qt::Checked : Qt::Unchecked;
     case kFlowerRole:
         return flower;
     default:
         return {};
     }
+}
+
+bool FlowerListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || !index.isValid() || index.row() >= int(shown_.size()))
+        return false;
+    SetTicked(shown_[size_t(index.row())], value.value<Qt::CheckState>() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags FlowerListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
+           Qt::ItemNeverHasChildren;
+}
+
+std::vector<int> FlowerListModel::Ticked() const {
+    std::vector<int> ticked;
+    for (int index : sorted_)
+        if (ticked_[size_t(index)])
+            ticked.push_back(index);
+    return ticked;
+}
+
+void FlowerListModel::SetTicked(int flower, bool ticked) {
+    if (flower < 0 || size_t(flower) >= ticked_.size() || ticked_[size_t(flower)] == ticked)
+        return;
+    ticked_[size_t(flower)] = ticked;
+    tickedCount_ += ticked ? 1 : -1;
+    if (const int row = RowOf(flower); row >= 0)
+        emit dataChanged(index(row), index(row), {Qt::CheckStateRole});
+}
+
+void FlowerListModel::ClearTicks() {
+    if (tickedCount_ == 0)
+        return;
+    ticked_.assign(ticked_.size(), false);
+    tickedCount_ = 0;
+    if (!shown_.empty())
+        emit dataChanged(index(0), index(int(shown_.size()) - 1), {Qt::CheckStateRole});
 }

@@ -1,5 +1,7 @@
 #include "ui/common/error_dialog.h"
 
+#include "ui/common/message_box.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +18,8 @@ void ErrorDialog::Report(const QString& message) {
         box.addButton(QString::fromUtf8(kEndProgramCaption), QMessageBox::DestructiveRole);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    // The message may name files and flowers; a held Return does not close it unread.
+    PrepareMessageBox(box);
     box.exec();
     if (box.clickedButton() != end)
         return;

@@ -17,6 +17,7 @@ struct Reading {
     // Reads requests until none is left.
     void Take() {
         for (size_t i = next++; i < requests.size(); i = next++) {
+            reads[i].path = requests[i].path;
             try {
                 reads[i].picture = ReadPictureForArea(requests[i].path, requests[i].area);
             } catch (...) {

@@ -18,8 +18,10 @@ struct PictureRequest {
     PictureArea area;
 };
 
-// What reading one gave: the picture, or why it failed (what ReadPictureForArea threw).
+// What reading one gave: its file, and the picture or why it failed (what ReadPictureForArea
+// threw).
 struct PictureRead {
+    std::string path;
     QImage picture;
     std::exception_ptr failure;
 };

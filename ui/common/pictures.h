@@ -29,3 +29,13 @@ QImage ReadPictureForArea(const std::string& path, const PictureArea& area);
 // The picture at `path` decoded to fit `box` (device pixels), its proportions kept; throws like
 // LoadPicture.
 QImage ReadPictureToFit(const std::string& path, QSize box);
+
+// The picture at `path` at its own size, or decoded at the size that fits `box` (device pixels)
+// where it is larger; throws like LoadPicture.
+QImage ReadPictureAtMost(const std::string& path, QSize box);
+
+// Every picture is read the same way: only a regular file (a pipe or device in its place is
+// refused without waiting), none whose whole decoding would exceed Qt's memory limit, a flower's
+// picture only inside the pictures folder (StaysInPicturesFolder), turned upright by its EXIF
+// orientation, and a JPEG that was cut short is refused ("… unvollständig") rather than shown
+// with its missing part grey.

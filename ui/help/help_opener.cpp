@@ -2,13 +2,12 @@
 
 #include "catalogue/files.h"
 #include "ui/common/errors.h"
+#include "ui/help/help_desktop.h"
 #include "ui/help/help_window.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QShortcut>
 #include <QWidget>
 
@@ -20,16 +19,25 @@ namespace {
 // The help page, by its relative name in the working directory.
 constexpr const char* kHelpPage = "help.html";
 
-// How long the desktop may take to say which application shows HTML pages.
-constexpr int kQueryMilliseconds = 2000;
-
 } // namespace
 
-HelpOpener::HelpOpener(ErrorReporter& errors, DesktopOpener desktop)
-    : errors_(errors), desktop_(std::move(desktop)) {}
+HelpOpener::HelpOpener(ErrorReporter& errors, HelpDesktop* desktop)
+    : errors_(errors), desktop_(desktop), self_(std::make_shared<HelpOpener*>(this)) {}
 
-DesktopOpener HelpOpener::SetDesktop(DesktopOpener desktop) {
-    return std::exchange(desktop_, std::move(desktop));
+HelpOpener::~HelpOpener() {
+    *self_ = nullptr;
+}
+
+HelpDesktop* HelpOpener::SetDesktop(HelpDesktop* desktop) {
+    return std::exchange(desktop_, desktop);
+}
+
+HelpDesktop& HelpOpener::Desktop() {
+    if (desktop_)
+        return *desktop_;
+    if (!system_)
+        system_ = std::make_unique<SystemDesktop>();
+    return *system_;
 }
 
 void HelpOpener::ShowWindow(QWidget* from, const QString& page, bool there) {
@@ -46,8 +54,10 @@ void HelpOpener::ShowWindow(QWidget* from, const QString& page, bool there) {
     }
     if (!there)
         return;
-    // Deletes itself when closed.
-    auto* window = new TfHelp(errors_, from ? from->window() : nullptr);
+    // Deletes itself when closed. Its links to the outside go to the desktop of the moment.
+    auto* window = new TfHelp(
+        errors_, [this](const QUrl& link) { return Desktop().Open(link); },
+        from ? from->window() : nullptr);
     window->ShowPage(page);
     window->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     window->show();
@@ -61,45 +71,37 @@ void HelpOpener::Show(QWidget* from) {
     // Checked before the desktop is given it: a pipe in the page's place would hold up whatever
     // application opened it.
     const bool there = HelpPageThere(page);
-    const QUrl url = QUrl::fromLocalFile(page);
-    const bool taken = desktop_ ? desktop_(url) : OpenOnDesktop(url);
-    if (!taken)
-        ShowWindow(from, page, there);
+    page_ = page;
+    there_ = there;
+    from_ = from;
+    if (asking_)
+        return; // the answer on its way shows the page
+    asking_ = true;
+    Desktop().AskShowsPages([self = std::weak_ptr<HelpOpener*>(self_)](bool showsPages) {
+        if (const auto opener = self.lock(); opener && *opener)
+            (*opener)->Answered(showsPages);
+    });
+}
+
+void HelpOpener::Answered(bool showsPages) {
+    if (!asking_)
+        return;
+    asking_ = false;
+    Guarded(errors_, [this, showsPages] {
+        // The desktop's default action first; the help window where it has nothing.
+        if (showsPages && Desktop().Open(QUrl::fromLocalFile(page_)))
+            return;
+        ShowWindow(from_, page_, there_);
+    });
 }
 
 void HelpOpener::InstallKey(QWidget* window) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
     key->setObjectName(QStringLiteral("scHelp"));
     key->setContext(Qt::WindowShortcut);
+    key->setAutoRepeat(false);
     QObject::connect(key, &QShortcut::activated, window,
                      [this, window] { Guarded(errors_, [this, window] { Show(window); }); });
-}
-
-bool DesktopShowsHtml() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID)
-    // The program's name and fixed arguments only; nothing the player types reaches the command.
-    QProcess query;
-    query.setStandardErrorFile(QProcess::nullDevice());
-    query.start(QStringLiteral("xdg-mime"),
-                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")},
-                QIODevice::ReadOnly);
-    if (!query.waitForStarted(kQueryMilliseconds))
-        return false;
-    if (!query.waitForFinished(kQueryMilliseconds)) {
-        query.kill();
-        query.waitForFinished(kQueryMilliseconds);
-        return false;
-    }
-    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
-        return false;
-    return !QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed().isEmpty();
-#else
-    return true;
-#endif
-}
-
-bool OpenOnDesktop(const QUrl& url) {
-    return DesktopShowsHtml() && QDesktopServices::openUrl(url);
 }
 
 bool HelpPageThere(const QString& page) {

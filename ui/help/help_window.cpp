@@ -1,20 +1,23 @@
 #include "ui/help/help_window.h"
 
 #include "catalogue/files.h"
+#include "ui/help/help_browser.h"
 #include "ui/common/errors.h"
+#include "ui/common/held_keys.h"
+#include "ui/help/help_folder.h"
 
-#include <QDesktopServices>
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -28,39 +31,14 @@ constexpr int kTextPixels = 15;
 // Room between the frame and the page, in pixels.
 constexpr int kPageMargin = 12;
 
-// Largest file the window reads for the page or a picture of it; the page has some 50 KB.
-constexpr long long kMaxResourceBytes = 16LL * 1024 * 1024;
-
-// A text browser that reads the local files of the page (the page itself, its pictures, other
-// local pages) only where they are regular files of sensible size: a pipe among them cannot hold
-// the window up.
-class HelpBrowser : public QTextBrowser {
-public:
-    using QTextBrowser::QTextBrowser;
-
-    QVariant loadResource(int type, const QUrl& name) override {
-        // Relative names are those of the page shown, which is always given by its full path.
-        const QUrl url = name.isRelative() ? source().resolved(name) : name;
-        if (!url.isLocalFile())
-            return QTextBrowser::loadResource(type, name);
-        try {
-            OpenedFile opened = OpenRegularFile(QFile::encodeName(url.toLocalFile()).toStdString());
-            if (opened.Size() > kMaxResourceBytes)
-                return {};
-            QFile file;
-            if (!file.open(opened.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-                return {};
-            opened.Release();
-            return file.read(kMaxResourceBytes);
-        } catch (const FileRefused&) {
-            return {};
-        }
-    }
-};
+QString Quoted(const QString& text) {
+    return QStringLiteral("„") + text + QStringLiteral("“");
+}
 
 } // namespace
 
-TfHelp::TfHelp(ErrorReporter& errors, QWidget* parent) : QDialog(parent), errors_(errors) {
+TfHelp::TfHelp(ErrorReporter& errors, LinkOpener outside, QWidget* parent)
+    : QDialog(parent), errors_(errors), outside_(std::move(outside)) {
     setObjectName(QString::fromUtf8(kHelpWindowName));
     setWindowTitle(QString::fromUtf8(kHelpWindowTitle));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -72,30 +50,40 @@ TfHelp::TfHelp(ErrorReporter& errors, QWidget* parent) : QDialog(parent), errors
     QFont font = edHelp->font();
     font.setPixelSize(kTextPixels);
     edHelp->setFont(font);
-    // Links are followed here: within the page and to local pages in the window, others on the
-    // desktop.
-    edHelp->setOpenLinks(false);
+    // Return on a link follows it once, however long it is held.
+    IgnoreHeldReturn(edHelp);
     connect(edHelp, &QTextBrowser::anchorClicked, this, &TfHelp::edHelpAnchorClick);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->setObjectName(QStringLiteral("bbHelp"));
-    btClose = buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    btClose = new QPushButton(QStringLiteral("Schließen"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
     // Return in the text follows a link or does nothing; it does not close the window.
     btClose->setAutoDefault(false);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The button stands in a row of its own, right-aligned, without a box around it that a
+    // screen reader would meet as an unnamed group.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(edHelp);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
 
     setTabOrder(edHelp, btClose);
     edHelp->setFocus();
     SizeToScreen();
 }
 
+TfHelp::~TfHelp() = default;
+
+QUrl TfHelp::BackLink() {
+    return QUrl(QStringLiteral("petalix-hilfe:zurueck"));
+}
+
 void TfHelp::ShowPage(const QString& path) {
     const QFileInfo page(path);
+    folder_ = std::make_unique<HelpFolder>(page.absoluteFilePath());
+    edHelp->SetFolder(folder_.get());
     edHelp->setSearchPaths({page.absolutePath()});
     edHelp->setSource(QUrl::fromLocalFile(page.absoluteFilePath()));
     edHelp->document()->setDocumentMargin(kPageMargin);
@@ -103,11 +91,69 @@ void TfHelp::ShowPage(const QString& path) {
 
 void TfHelp::edHelpAnchorClick(const QUrl& link) {
     Guarded(errors_, [this, &link] {
-        if (link.isLocalFile() || link.isRelative())
-            edHelp->setSource(link);
-        else
-            QDesktopServices::openUrl(link);
+        if (link == BackLink()) {
+            // The page that was shown before the line, at the place it was shown.
+            edHelp->reload();
+            return;
+        }
+        const QUrl resolved = link.isRelative() ? edHelp->source().resolved(link) : link;
+        if (resolved.isLocalFile()) {
+            FollowLocalLink(resolved);
+            return;
+        }
+        if (!outside_(resolved))
+            ShowLine(QStringLiteral("Für den Verweis %1 ist auf diesem Rechner kein Programm "
+                                    "eingerichtet.")
+                         .arg(Quoted(resolved.toDisplayString())));
     });
+}
+
+void TfHelp::FollowLocalLink(const QUrl& link) {
+    const QString path = link.toLocalFile();
+    const QString shown = Quoted(QDir::toNativeSeparators(path));
+    switch (folder_ ? folder_->Classify(path) : HelpFolder::Kind::Outside) {
+    case HelpFolder::Kind::Page:
+        try {
+            OpenRegularFile(QFile::encodeName(path).toStdString());
+        } catch (const FileRefused& refused) {
+            ShowLine(QStringLiteral("Die Seite %1 kann nicht geöffnet werden. %2")
+                         .arg(shown, QString::fromStdString(refused.what())));
+            return;
+        }
+        edHelp->setSource(link);
+        return;
+    case HelpFolder::Kind::Picture:
+        ShowInPlaceOfPage(QStringLiteral("<p><img src=\"%1\"></p>")
+                              .arg(link.toString(QUrl::FullyEncoded).toHtmlEscaped()));
+        return;
+    case HelpFolder::Kind::Missing:
+        ShowLine(QStringLiteral("Die Seite %1 gibt es nicht.").arg(shown));
+        return;
+    case HelpFolder::Kind::Style:
+    case HelpFolder::Kind::Other:
+        ShowLine(QStringLiteral("%1 ist keine Seite und kein Bild der Hilfe; die Hilfe zeigt es "
+                                "nicht.")
+                     .arg(shown));
+        return;
+    case HelpFolder::Kind::Outside:
+        ShowLine(QStringLiteral("Dieser Verweis führt aus dem Ordner der Hilfe hinaus: %1. Die "
+                                "Hilfe zeigt nur ihre eigenen Seiten und Bilder.")
+                     .arg(shown));
+        return;
+    }
+}
+
+void TfHelp::ShowLine(const QString& line) {
+    ShowInPlaceOfPage(QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped()));
+}
+
+// `html` in place of the page, with the way back below it. The browser's page (its source) stays
+// the one shown before, to which the way back returns.
+void TfHelp::ShowInPlaceOfPage(const QString& html) {
+    edHelp->setHtml(
+        html +
+        QStringLiteral("<p><a href=\"%1\">Zurück zur Hilfe</a></p>").arg(BackLink().toString()));
+    edHelp->document()->setDocumentMargin(kPageMargin);
 }
 
 void TfHelp::SizeToScreen() {

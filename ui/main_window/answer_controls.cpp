@@ -1,6 +1,7 @@
 #include "ui/main_window/answer_controls.h"
 
 #include "ui/common/fitting.h"
+#include "ui/common/text.h"
 #include "ui_petalix.h"
 
 #include <QAbstractItemView>
@@ -112,7 +113,7 @@ void AnswerControls::ShowFor(const KindRules& kind, bool nameList) const {
             // Captioned "Blume 1" to "Blume 6", without the layout's leading blank.
             for (size_t p = 0; p < cbFlowers.size(); ++p) {
                 cbFlowers[p]->setChecked(false);
-                cbFlowers[p]->setText(QStringLiteral("Blume %1").arg(p + 1));
+                SetButtonCaption(cbFlowers[p], QStringLiteral("Blume %1").arg(p + 1));
                 cbFlowers[p]->show();
             }
         }

@@ -1,12 +1,13 @@
 #include "ui/main_window/closing_message.h"
 
 #include "quiz/run.h"
+#include "ui/common/message_box.h"
 #include "ui/common/text.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
-bool ShowClosingMessage(QWidget* parent, const QuizRun& run) {
+ClosingChoice ShowClosingMessage(QWidget* parent, const QuizRun& run) {
     const RunRecord& review = run.Record();
     if (review.Entries().empty()) {
         // Every question was dropped: the run ends without having asked anything.
@@ -14,8 +15,8 @@ bool ShowClosingMessage(QWidget* parent, const QuizRun& run) {
                                         "nicht geladen werden konnten:")};
         for (const std::string& picture : run.FailedPictures())
             text << QStringLiteral("• ") + Qt8(picture);
-        QMessageBox::information(parent, QStringLiteral("Petalix"), text.join(u'\n'));
-        return false;
+        ShowInformation(parent, QStringLiteral("Petalix"), text.join(u'\n'));
+        return ClosingChoice::Nothing;
     }
     QMessageBox box(QMessageBox::Information, QStringLiteral("Petalix"),
                     QStringLiteral("Alle Fragen gestellt. Ende des Quizes."), QMessageBox::Ok,
@@ -24,8 +25,20 @@ bool ShowClosingMessage(QWidget* parent, const QuizRun& run) {
     QPushButton* reviewButton =
         box.addButton(QStringLiteral("Auswertung…"), QMessageBox::ActionRole);
     reviewButton->setObjectName(QStringLiteral("btReview"));
+    QPushButton* newRunButton =
+        box.addButton(QStringLiteral("Neuer Durchgang"), QMessageBox::ActionRole);
+    newRunButton->setObjectName(QStringLiteral("btNewRun"));
+    newRunButton->setToolTip(
+        QStringLiteral("Dieselbe Quizart noch einmal, bereit zum Start, wie aus dem Menü gewählt."));
+    newRunButton->setAccessibleDescription(newRunButton->toolTip());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    // The Return that answered the last question, held, does not close the message as well.
+    PrepareMessageBox(box);
     box.exec();
-    return box.clickedButton() == reviewButton;
+    if (box.clickedButton() == reviewButton)
+        return ClosingChoice::Review;
+    if (box.clickedButton() == newRunButton)
+        return ClosingChoice::NewRun;
+    return ClosingChoice::Nothing;
 }

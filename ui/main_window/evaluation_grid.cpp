@@ -84,12 +84,18 @@ EvaluationGrid::EvaluationGrid(QTableWidget* grid, const QPalette& window) : gri
 }
 
 void EvaluationGrid::Clear() const {
-    for (int row = 0; row < grid_->rowCount(); ++row)
+    for (int row = 0; row < grid_->rowCount(); ++row) {
         grid_->item(row, 1)->setText(QString());
+        grid_->item(row, 1)->setData(Qt::AccessibleTextRole, QVariant());
+    }
 }
 
 void EvaluationGrid::Show(const Score& score) const {
     const std::array<std::string, 4> cells = GridCells(score);
-    for (int row = 0; row < 4; ++row)
-        grid_->item(row, 1)->setText(Qt8(cells[static_cast<size_t>(row)]));
+    for (int row = 0; row < 4; ++row) {
+        // Right-aligned with blanks ("    1"); read without them.
+        const QString cell = Qt8(cells[static_cast<size_t>(row)]);
+        grid_->item(row, 1)->setText(cell);
+        grid_->item(row, 1)->setData(Qt::AccessibleTextRole, cell.trimmed());
+    }
 }

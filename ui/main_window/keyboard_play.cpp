@@ -1,5 +1,6 @@
 #include "ui/main_window/keyboard_play.h"
 
+#include "ui/common/held_keys.h"
 #include "ui/main_window/answer_controls.h"
 #include "ui_petalix.h"
 
@@ -44,6 +45,7 @@ KeyboardPlay::KeyboardPlay(QMainWindow* window, const Ui::TfPetalix& ui,
 
     // F10 opens the first menu that can be used.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    f10->setAutoRepeat(false);
     connect(f10, &QShortcut::activated, window, [menu] {
         for (QAction* item : menu->actions())
             if (item->isEnabled() && item->isVisible()) {
@@ -67,7 +69,12 @@ KeyboardPlay::KeyboardPlay(QMainWindow* window, const Ui::TfPetalix& ui,
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
-    if (!IsReturn(event) || !watched->isWidgetType() || !button_->isEnabled())
+    if (!watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    // A held Return is one step: its repeats neither step nor reach the control.
+    if (IsHeldReturn(event))
+        return true;
+    if (!IsReturn(event) || !button_->isEnabled())
         return QObject::eventFilter(watched, event);
     button_->click();
     return true;

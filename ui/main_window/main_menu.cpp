@@ -38,6 +38,9 @@ MainMenu::MainMenu(QMainWindow* window, const Ui::TfPetalix& ui) : ui_(ui) {
         auto* item = new QAction(Qt8(RulesOf(kind).menuCaption), window);
         item->setObjectName(QStringLiteral("mQuiz%1").arg(KindNumber(kind)));
         item->setData(KindNumber(kind));
+        // Ctrl+1 to Ctrl+8 choose the kind also from the browser and the cards, which show it.
+        item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + KindNumber(kind))));
+        item->setShortcutContext(Qt::ApplicationShortcut);
         kinds_->addAction(item);
         ui.mQuiz->insertAction(ui.mQuizExit, item);
     }
@@ -50,7 +53,25 @@ MainMenu::MainMenu(QMainWindow* window, const Ui::TfPetalix& ui) : ui_(ui) {
     mQuizBrowse = new QAction(QStringLiteral("Blumen ansehen…"), window);
     mQuizBrowse->setObjectName(QStringLiteral("mQuizBrowse"));
     ui.mQuiz->insertAction(ui.mQuizExit, mQuizBrowse);
+    mQuizCards = new QAction(QStringLiteral("Karteikarten…"), window);
+    mQuizCards->setObjectName(QStringLiteral("mQuizCards"));
+    ui.mQuiz->insertAction(ui.mQuizExit, mQuizCards);
     ui.mQuiz->insertSeparator(ui.mQuizExit);
+
+    // Typed names judged forgivingly, after the layout's options; its mark is set by its handler.
+    mOptionsSpelling = new QAction(QStringLiteral("Schreibweise nachsichtig prüfen"), window);
+    mOptionsSpelling->setObjectName(QStringLiteral("mOptionsSpelling"));
+    mOptionsSpelling->setCheckable(true);
+    const QString spelling = QStringLiteral(
+        "Getippte Namen zählen auch mit anderer Groß- und Kleinschreibung, ohne Bindestrich oder "
+        "Leerzeichen, mit ae, oe, ue, ss und – ab sechs Buchstaben – mit einem Tippfehler als "
+        "richtig, außer die Schreibweise ist die Antwort einer anderen Blume. Die richtige "
+        "Schreibweise steht dann unter der Antwort, auch ohne „Lösung zeigen“.");
+    mOptionsSpelling->setToolTip(ToolTipText(spelling));
+    mOptionsSpelling->setStatusTip(spelling);
+    mOptionsSpelling->setWhatsThis(spelling);
+    ui.mOptions->addAction(mOptionsSpelling);
+    ui.mOptions->setToolTipsVisible(true);
 
     // Qt marks the clicked item and unmarks the others before it reports the click; the handlers
     // then set all three marks from the setting.
@@ -72,10 +93,17 @@ void MainMenu::ShowSettings(const RunSettings& settings, const KindRules& kind) 
     ui_.mOptionsNamesSimple->setChecked(settings.simpleNames);
     ui_.mOptionsNamesSimple->setEnabled(kind.simpleNamesApply);
     ui_.mOptionsGray->setChecked(settings.picType == PicType::Gray);
+    mOptionsSpelling->setChecked(settings.forgivingSpelling);
+}
+
+QAction* MainMenu::Kind(int number) const {
+    const QList<QAction*> items = kinds_->actions();
+    return number >= 1 && number <= items.size() ? items[number - 1] : nullptr;
 }
 
 void MainMenu::OfferNothingToStart() const {
     kinds_->setEnabled(false);
     mQuizBrowse->setEnabled(false);
+    mQuizCards->setEnabled(false);
     ui_.mOptions->setEnabled(false);
 }

@@ -10,10 +10,13 @@ class TfPetalix;
 }
 
 // What the menu bar holds beyond its layout: the eight kind items of "Quiz", mQuiz1 to mQuiz8,
-// made from the kinds table in one group; the two items for learning, "Auswertung des letzten
-// Durchgangs…" (mQuizReview) and "Blumen ansehen…" (mQuizBrowse); and the three flower-list
-// items in one exclusive group. It shows the settings as the items' marks. The window connects
-// the items to its handlers; the items belong to the window.
+// made from the kinds table in one group, with the keys Ctrl+1 to Ctrl+8 (in every window of the
+// program that is not blocked by a modal one); the three items for learning, "Auswertung des
+// letzten Durchgangs…" (mQuizReview), "Blumen ansehen…" (mQuizBrowse) and "Karteikarten…"
+// (mQuizCards); the option "Schreibweise nachsichtig prüfen" (mOptionsSpelling) after the
+// layout's options; and the three flower-list items in one exclusive group. It shows the settings
+// as the items' marks. The window connects the items to its handlers; the items belong to the
+// window.
 class MainMenu {
 public:
     MainMenu(QMainWindow* window, const Ui::TfPetalix& ui);
@@ -24,6 +27,10 @@ public:
     QActionGroup* FlowerLists() const { return flowerLists_; }
     QAction* Review() const { return mQuizReview; }
     QAction* Browse() const { return mQuizBrowse; }
+    QAction* Cards() const { return mQuizCards; }
+    QAction* Spelling() const { return mOptionsSpelling; }
+    // The item of the kind numbered `number` (1 to 8).
+    QAction* Kind(int number) const;
 
     // The marks of the options menu as the settings are, in the menu's order; "Vereinfachte
     // Namen" is enabled where `kind` has simplified names.
@@ -38,4 +45,6 @@ private:
     QActionGroup* flowerLists_ = nullptr;
     QAction* mQuizReview = nullptr;
     QAction* mQuizBrowse = nullptr;
+    QAction* mQuizCards = nullptr;
+    QAction* mOptionsSpelling = nullptr;
 };

@@ -6,8 +6,16 @@
 #include "catalogue/names.h"
 #include "catalogue/reader.h"
 #include "quiz/kinds.h"
+#include "ui/big_picture/big_picture.h"
+#include "ui/big_picture/picture_enlarger.h"
+#include "ui/big_picture/shown_picture.h"
+#include "ui/browser/browser.h"
 #include "ui/browser/browser_opener.h"
+#include "ui/cards/cards_opener.h"
+#include "ui/cards/cards_window.h"
+#include "ui/common/flower_details.h"
 #include "ui/common/errors.h"
+#include "ui/common/message_box.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
 #include "ui/help/help_opener.h"
@@ -24,9 +32,9 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTimer>
 
 #include <chrono>
 #include <stdexcept>
@@ -104,9 +112,23 @@ int ParseQuestionCount(const QString& text, int current) {
 TfPetalix::TfPetalix(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
     : QMainWindow(parent), errors_(errors), help_(help), ui(std::make_unique<Ui::TfPetalix>()) {
     ui->setupUi(this);
+    // Screen readers read the captions without their leading blanks.
+    NameButtonsWithoutPadding(this);
     SetUpControls();
     menu_ = std::make_unique<MainMenu>(this, *ui);
-    browser_ = std::make_unique<BrowserOpener>(this, errors_, help_);
+    // The browser's and the cards' requests for a run come from a click in their windows; the run
+    // starts once that click is done, so that its messages and the six-picture window do not run
+    // inside it.
+    const auto practiseLater = [this](const std::vector<int>& flowers, FlowerList list) {
+        QTimer::singleShot(0, this, [this, flowers, list] {
+            Guarded(errors_, [&] { PractiseFlowers(flowers, list); });
+        });
+    };
+    browser_ = std::make_unique<BrowserOpener>(
+        this, errors_, help_,
+        BrowserOpener::Requests{practiseLater, [this](const std::vector<int>& flowers,
+                                                      FlowerList list) { OpenCards(flowers, list); }});
+    cards_ = std::make_unique<CardsOpener>(this, errors_, help_, random_, practiseLater);
     review_ = std::make_unique<ReviewOpener>(
         this, errors_, help_,
         ReviewOpener::Requests{[this] { RepeatMissedFlowers(); },
@@ -115,6 +137,10 @@ TfPetalix::TfPetalix(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
     solution_ =
         std::make_unique<SolutionLine>(ui->centralwidget, ui->imEval, ui->imFlower, errors_);
     keyboard_ = new KeyboardPlay(this, *ui, *answers_);
+    // The picture large: reached by Tab after every specified control.
+    enlarger_ = new PictureEnlarger(this, errors_, [this](const QLabel*) { return DescribePicture(); });
+    enlarger_->Watch(ui->imFlower);
+    QWidget::setTabOrder(ui->cbPicture, ui->imFlower);
     help_.InstallKey(this);
     FormCreate();
 }
@@ -158,6 +184,7 @@ void TfPetalix::ConnectHandlers() {
     connect(menu_->Kinds(), &QActionGroup::triggered, this, &TfPetalix::mQuizClick);
     connect(menu_->Review(), &QAction::triggered, this, &TfPetalix::mQuizReviewClick);
     connect(menu_->Browse(), &QAction::triggered, this, &TfPetalix::mQuizBrowseClick);
+    connect(menu_->Cards(), &QAction::triggered, this, &TfPetalix::mQuizCardsClick);
 
     // The flower lists' group has marked the clicked item; their handlers set the final marks.
     using Handler = void (TfPetalix::*)();
@@ -176,6 +203,7 @@ void TfPetalix::ConnectHandlers() {
         {ui->mOptionsNamesSimple, &TfPetalix::mOptionsNamesSimpleClick},
         {ui->mOptionsGray, &TfPetalix::mOptionsGrayClick},
         {ui->mOptionsSolution, &TfPetalix::mOptionsSolutionClick},
+        {menu_->Spelling(), &TfPetalix::mOptionsSpellingClick},
         {ui->mHelpHelp, &TfPetalix::mHelpHelpClick},
         {ui->mHelpAbout, &TfPetalix::mHelpAboutClick},
     };
@@ -292,11 +320,16 @@ void TfPetalix::NewQuiz(QuizKind kind, PicType picType) {
 
     // A title picture that cannot be loaded is reported and the picture stays empty; the set-up
     // goes on, so that the window is ready for the kind in any case.
+    const std::string title =
+        PictureFile(kTitlePicture, PictureTypeFor(quizKind.titlePicture, picType));
     try {
-        LoadPicture(ui->imFlower,
-                    PictureFile(kTitlePicture, PictureTypeFor(quizKind.titlePicture, picType)));
+        LoadPicture(ui->imFlower, title);
+        NoteShownPicture(ui->imFlower, title);
+        solution_->PictureShown(title);
     } catch (const std::exception& error) {
         ui->imFlower->clear();
+        ForgetShownPicture(ui->imFlower);
+        solution_->PictureShown({});
         errors_.Report(ErrorText(error));
     }
 
@@ -307,6 +340,9 @@ void TfPetalix::NewQuiz(QuizKind kind, PicType picType) {
     ShowRunPhase();
     // Return starts the run.
     ui->btQuestion->setFocus(Qt::OtherFocusReason);
+    // The browser and the cards tell the kind they practise.
+    browser_->ShowKind(Qt8(quizKind.title));
+    cards_->ShowKind(Qt8(quizKind.title));
 }
 
 // The marks of the options menu and the ticks of the two check boxes, as the settings are.
@@ -329,14 +365,69 @@ void TfPetalix::mQuizBrowseClick() {
     Guarded(errors_, [this] { OpenBrowser(-1); });
 }
 
+void TfPetalix::mQuizCardsClick() {
+    Guarded(errors_, [this] {
+        // Every flower of the flower list of the settings.
+        const FlowerList list = run_.Settings().list;
+        std::vector<int> flowers;
+        const TFlowers& catalogue = run_.State().aFlowers;
+        for (size_t index = 0; index < catalogue.size(); ++index)
+            if (catalogue[index].InList[size_t(ListIndex(list))])
+                flowers.push_back(int(index));
+        OpenCards(flowers, list);
+    });
+}
+
+void TfPetalix::OpenCards(const std::vector<int>& flowers, FlowerList list) {
+    cards_->Open(run_.State().aFlowers, Facts(), flowers, list, Qt8(run_.Rules().title));
+}
+
+const TFlowerFactsList* TfPetalix::Facts() {
+    if (!factsRead_) {
+        factsRead_ = true;
+        try {
+            ReadFactsFrom(FactsFileBeside(kCatalogueFile), facts_);
+        } catch (const std::exception& error) {
+            // The facts before the fault stay; the quiz and the catalogue's own facts go on.
+            errors_.Report(QStringLiteral("Die Fakten zu den Blumen können nicht ganz gelesen "
+                                          "werden; es fehlen die Angaben ab dieser Stelle.\n\n") +
+                           ErrorText(error));
+        }
+    }
+    return &facts_;
+}
+
+std::optional<BigPictureRequest> TfPetalix::DescribePicture() {
+    const std::string file = ShownPictureFile(ui->imFlower);
+    if (file.empty() || ui->imFlower->isHidden())
+        return std::nullopt;
+    const TFlowers& flowers = run_.State().aFlowers;
+    const int flower = FlowerOfPictureFile(flowers, file);
+    BigPictureRequest request{file, QStringLiteral("Titelbild"), {}};
+    if (flower < 0)
+        return request;
+    // While the question is open, the name (and the note, which may tell colours) would answer it.
+    if (run_.Phase() == RunPhase::Asking) {
+        request.caption = QStringLiteral("Bild der Frage");
+        return request;
+    }
+    const TFlower& shown = flowers[size_t(flower)];
+    request.caption = Qt8(shown.Name).trimmed();
+    if (IsGrayPictureOf(shown, file))
+        request.caption += QStringLiteral(" (Schwarzweißbild)");
+    request.note = PictureNote(FindFacts(*Facts(), shown.Name));
+    return request;
+}
+
 void TfPetalix::OpenReview() {
     if (const std::optional<FinishedRun>& last = run_.LastFinished())
-        review_->Open(*last, run_.State().aFlowers);
+        review_->Open(*last, run_.State().aFlowers, Facts());
 }
 
 // At catalogue flower `flower` (-1: wherever the browser is).
 void TfPetalix::OpenBrowser(int flower) {
-    browser_->Open(run_.State().aFlowers, run_.Settings().list, flower);
+    browser_->Open(run_.State().aFlowers, Facts(), run_.Settings().list, flower,
+                   Qt8(run_.Rules().title));
 }
 
 void TfPetalix::mQuizExitClick() {
@@ -402,6 +493,13 @@ void TfPetalix::mOptionsSolutionClick() {
             [this] { ui->mOptionsSolution->setChecked(!ui->mOptionsSolution->isChecked()); });
 }
 
+void TfPetalix::mOptionsSpellingClick() {
+    Guarded(errors_, [this] {
+        run_.SetForgivingSpelling(!run_.Settings().forgivingSpelling);
+        ShowSettings();
+    });
+}
+
 void TfPetalix::mHelpHelpClick() {
     Guarded(errors_, [this] {
         // The desktop's application shows the page; where the desktop has none, the program's
@@ -419,7 +517,7 @@ void TfPetalix::mHelpAboutClick() {
             QString(),
             QStringLiteral("Version ") + QStringLiteral(PETALIX_VERSION),
         };
-        QMessageBox::information(this, QStringLiteral("Über \"Petalix\""),
-                                 lines.join(QStringLiteral("\r\n")));
+        ShowInformation(this, QStringLiteral("Über \"Petalix\""),
+                        lines.join(QStringLiteral("\r\n")));
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/facts.h"
 #include "quiz/random.h"
 #include "quiz/run.h"
 #include "ui/common/fitting.h"
@@ -14,12 +15,15 @@
 #include <vector>
 
 class AnswerControls;
+struct BigPictureRequest;
 class BrowserOpener;
+class CardsOpener;
 class ErrorReporter;
 class EvaluationGrid;
 class HelpOpener;
 class KeyboardPlay;
 class MainMenu;
+class PictureEnlarger;
 class QAction;
 class ReviewOpener;
 class SolutionLine;
@@ -40,7 +44,9 @@ class TfPetalix;
 // (NewQuiz) and holds the menu's handlers; question_cycle.cpp holds the question button's steps,
 // from the start of a run to its closing message. The window owns the parts it wires: the answer
 // controls, the evaluation grid, the menu's own items, the solution line, the keyboard play and
-// the openers of the review and the browser.
+// the openers of the review, the browser and the flash cards. A double click on the picture, or "+"
+// on it (it is reached by Tab after the specified controls), shows it large; while a question is
+// open without the flower's name.
 class TfPetalix : public QMainWindow {
     Q_OBJECT
 
@@ -69,6 +75,7 @@ public slots:
     void mQuizClick(QAction* item);
     void mQuizReviewClick();
     void mQuizBrowseClick();
+    void mQuizCardsClick();
     void mQuizExitClick();
     void mOptionsQuestionsClick();
     void mOptionsFlowers20Click();
@@ -78,6 +85,7 @@ public slots:
     void mOptionsNamesSimpleClick();
     void mOptionsGrayClick();
     void mOptionsSolutionClick();
+    void mOptionsSpellingClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
 
@@ -104,9 +112,19 @@ private:
     // The windows for learning (petalix.cpp).
     void OpenReview();
     void OpenBrowser(int flower);
+    void OpenCards(const std::vector<int>& flowers, FlowerList list);
+    // The facts of the file beside the catalogue, read when first asked for; a faulty file is
+    // reported once, and the facts read before the fault are kept.
+    const TFlowerFactsList* Facts();
+    // What the big picture window tells of the window's picture.
+    std::optional<BigPictureRequest> DescribePicture();
 
     // The question cycle (question_cycle.cpp): the button's step follows the run's phase.
     bool StartOfRun(bool repeatMissed = false);
+    bool BeginRun(const std::optional<std::string>& refusal);
+    // "Diese Blumen üben", "Schwierige abfragen": a run of the chosen kind over `flowers` of the
+    // list `list`, set up as when the kind is chosen from the menu, started at once.
+    void PractiseFlowers(const std::vector<int>& flowers, FlowerList list);
     void AskNextQuestion();
     bool ShowQuestion(const Question& question);
     void DropQuestion(const Question& question);
@@ -136,6 +154,11 @@ private:
     KeyboardPlay* keyboard_ = nullptr; // owned by the window as its child
     std::unique_ptr<BrowserOpener> browser_;
     std::unique_ptr<ReviewOpener> review_;
+    std::unique_ptr<CardsOpener> cards_;
+    PictureEnlarger* enlarger_ = nullptr; // owned by the window as its child
+
+    TFlowerFactsList facts_;
+    bool factsRead_ = false;
 
     Answer sixWindowAnswer_; // the ticks handed in by the six-picture window
 

@@ -3,7 +3,9 @@
 // question is open it hands the answer in; the run judges it and the window shows the mark, the
 // evaluation grid and, after the last question, the closing message. The caption shows the phase.
 
+#include "ui/big_picture/shown_picture.h"
 #include "ui/common/errors.h"
+#include "ui/common/message_box.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
 #include "ui/main_window/answer_controls.h"
@@ -17,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <array>
@@ -71,8 +72,13 @@ void TfPetalix::ShowRunPhase() {
 // Returns false, with a message and nothing changed, when the kind cannot be played in the list.
 // A repeat asks only about what the last finished run got wrong.
 bool TfPetalix::StartOfRun(bool repeatMissed) {
-    if (const auto refusal = repeatMissed ? run_.StartRepeat() : run_.Start()) {
-        QMessageBox::information(this, QStringLiteral("Petalix"), Qt8(*refusal));
+    return BeginRun(repeatMissed ? run_.StartRepeat() : run_.Start());
+}
+
+// The window after the run's start, or the message why it did not start (then nothing changes).
+bool TfPetalix::BeginRun(const std::optional<std::string>& refusal) {
+    if (refusal) {
+        ShowInformation(this, QStringLiteral("Petalix"), Qt8(*refusal));
         return false;
     }
     // The options stay as they are for the whole run.
@@ -91,6 +97,27 @@ void TfPetalix::RepeatMissedFlowers() {
     NewQuiz(run_.State().iQuiz, run_.Settings().picType);
     if (StartOfRun(true))
         AskNextQuestion();
+}
+
+void TfPetalix::PractiseFlowers(const std::vector<int>& flowers, FlowerList list) {
+    // The kind the main window has chosen, set up as when it is chosen from the menu, in the list
+    // the flowers were chosen from, so that only the kind decides which of them are asked.
+    SelectQuiz(run_.State().iQuiz);
+    run_.SetFlowerList(list);
+    ShowSettings();
+    raise();
+    activateWindow();
+    const ChosenFlowers chosen = run_.CountChosen(flowers);
+    std::optional<std::string> refusal = run_.StartWith(flowers);
+    // Where none can be asked, the note says why in the player's terms.
+    if (refusal && chosen.asked == 0 && !chosen.note.empty())
+        refusal = chosen.note;
+    if (!BeginRun(refusal))
+        return;
+    // The flowers left out, before the first question.
+    if (!chosen.note.empty())
+        ShowInformation(this, QStringLiteral("Petalix"), Qt8(chosen.note));
+    AskNextQuestion();
 }
 
 void TfPetalix::AskNextQuestion() {
@@ -117,8 +144,11 @@ void TfPetalix::DropQuestion(const Question& question) {
     ui->edQuestion->clear();
     ui->cobNames->clear();
     ui->cobNames->setCurrentIndex(-1);
-    if (question.picture == QuestionPictureShown::Flower)
+    if (question.picture == QuestionPictureShown::Flower) {
         ui->imFlower->clear();
+        ForgetShownPicture(ui->imFlower);
+        solution_->PictureShown({});
+    }
     ShowRunPhase();
     if (run_.Phase() == RunPhase::Over)
         FinishRun();
@@ -149,6 +179,8 @@ bool TfPetalix::ShowQuestion(const Question& question) {
         ui->imFlower->show();
         try {
             LoadPicture(ui->imFlower, question.pictureFile);
+            NoteShownPicture(ui->imFlower, question.pictureFile);
+            solution_->PictureShown(question.pictureFile);
         } catch (const std::exception& error) {
             PictureFailed(error, -1);
             return false;
@@ -231,7 +263,7 @@ bool TfPetalix::PickSixFlowers(const Question& question) {
         }
         const QString caption = Qt8(choice.caption);
         if (!pictures)
-            answers_->cbFlowers[p]->setText(caption);
+            SetButtonCaption(answers_->cbFlowers[p], caption);
         flowers_->SetCaption(place, caption);
         answers_->cbFlowers[p]->setChecked(false);
         flowers_->SetTicked(place, false);
@@ -250,7 +282,7 @@ void TfPetalix::AskInSixPictureWindow() {
     if (run_.Rules().MainWindowFlowerBoxes()) {
         for (int place = 0; place < 6; ++place) {
             const auto p = static_cast<size_t>(place);
-            answers_->cbFlowers[p]->setText(flowers_->Caption(place));
+            SetButtonCaption(answers_->cbFlowers[p], flowers_->Caption(place));
             answers_->cbFlowers[p]->setChecked(sixWindowAnswer_.ticks[p]);
         }
     }
@@ -290,10 +322,25 @@ void TfPetalix::ShowMark(bool right) {
     ui->imEval->show();
 }
 
-// The closing message; the review it asks for opens once the message has closed.
+// The closing message; the review or the new run it asks for comes once the message has closed.
 void TfPetalix::FinishRun() {
     menu_->Review()->setEnabled(run_.LastFinished().has_value());
-    if (ShowClosingMessage(this, run_))
-        QTimer::singleShot(0, this, [this] { Guarded(errors_, [this] { OpenReview(); }); });
+    const ClosingChoice choice = ShowClosingMessage(this, run_);
     ui->btQuestion->setEnabled(false);
+    switch (choice) {
+    case ClosingChoice::Review:
+        QTimer::singleShot(0, this, [this] { Guarded(errors_, [this] { OpenReview(); }); });
+        break;
+    case ClosingChoice::NewRun:
+        // The same kind again, as if chosen from the menu.
+        QTimer::singleShot(0, this, [this] {
+            Guarded(errors_, [this] {
+                if (QAction* item = menu_->Kind(KindNumber(run_.State().iQuiz)))
+                    item->trigger();
+            });
+        });
+        break;
+    case ClosingChoice::Nothing:
+        break;
+    }
 }

@@ -1,6 +1,7 @@
 #include "ui/main_window/solution_line.h"
 
 #include "quiz/run.h"
+#include "ui/big_picture/shown_picture.h"
 #include "ui/common/errors.h"
 #include "ui/common/pictures.h"
 #include "ui/common/text.h"
@@ -34,9 +35,18 @@ SolutionLine::SolutionLine(QWidget* area, QLabel* mark, QLabel* picture, ErrorRe
 
 void SolutionLine::Show(const Verdict& verdict, bool onScreen,
                         const std::vector<QCheckBox*>& boxes) {
+    if (verdict.right && verdict.spellingForgiven) {
+        // Right, but written otherwise: how the name is written, with or without "Lösung zeigen".
+        const QString spelling = Qt8(verdict.spellingNote);
+        mark_->setToolTip(ToolTipText(spelling));
+        mark_->setAccessibleDescription(spelling);
+        laSolution->setText(spelling);
+        laSolution->show();
+        return;
+    }
     const QString solution =
         verdict.right ? QString() : QStringLiteral("Richtige Antwort: ") + Qt8(verdict.rightAnswer);
-    mark_->setToolTip(solution);
+    mark_->setToolTip(ToolTipText(solution));
     mark_->setAccessibleDescription(solution);
     if (verdict.right || !onScreen)
         return;
@@ -58,6 +68,7 @@ void SolutionLine::Show(const Verdict& verdict, bool onScreen,
         const QPixmap before = picture_->pixmap();
         try {
             LoadPicture(picture_, verdict.rightPicture);
+            NoteShownPicture(picture_, verdict.rightPicture);
             if (!pictureReplaced_)
                 savedPicture_ = before;
             pictureReplaced_ = true;
@@ -77,6 +88,7 @@ void SolutionLine::Clear() {
     markedBoxes_.clear();
     if (pictureReplaced_) {
         picture_->setPixmap(savedPicture_);
+        NoteShownPicture(picture_, savedFile_);
         savedPicture_ = QPixmap();
         pictureReplaced_ = false;
     }

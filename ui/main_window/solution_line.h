@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include <string>
 #include <vector>
 
 class ErrorReporter;
@@ -14,7 +15,10 @@ struct Verdict;
 // (as tooltip and to screen readers); with "Lösung zeigen" marked the window also shows it until
 // the next question: a line below the answer controls (laSolution), the right boxes' captions in
 // green, and where the right answer is a picture among six, the asked flower's picture in the
-// window's picture. The object refers to the window's controls; the line is its own.
+// window's picture. A typed name counted right only because "Schreibweise nachsichtig prüfen" is
+// marked gets its right spelling in the line ("Richtig – geschrieben: Rot-Klee") and on the mark,
+// whether "Lösung zeigen" is marked or not: the player who asked for forgiving spelling learns
+// how the name is written. The object refers to the window's controls; the line is its own.
 class SolutionLine {
 public:
     // The line is made in `area`; `mark` is the mark of the last answer, `picture` the window's
@@ -23,10 +27,14 @@ public:
 
     // Tells the right answer of `verdict` after a wrong one; with `onScreen` ("Lösung zeigen")
     // also in the line, in the captions of the right boxes among `boxes` (in place order) and by
-    // the asked flower's picture.
+    // the asked flower's picture. A forgiven spelling is told in the line and on the mark always.
     void Show(const Verdict& verdict, bool onScreen, const std::vector<QCheckBox*>& boxes);
     // Takes back whatever Show changed.
     void Clear();
+
+    // The window's picture shows `file` now (empty: no file's picture), so that it shows that
+    // again after the asked flower's.
+    void PictureShown(const std::string& file) { savedFile_ = file; }
 
 private:
     QLabel* mark_;
@@ -36,4 +44,5 @@ private:
     std::vector<QCheckBox*> markedBoxes_; // captions drawn in the colour of right answers
     bool pictureReplaced_ = false; // picture_ shows the asked flower instead of savedPicture_
     QPixmap savedPicture_;
+    std::string savedFile_; // the file of savedPicture_, for the big picture window
 };

@@ -2,6 +2,7 @@
 #include "ui/program/command_line.h"
 #include "ui/program/data_dir.h"
 #include "ui/program/program.h"
+#include "ui/program/session_bus.h"
 #include "ui/program/start_check.h"
 #include "ui/program/warm_up.h"
 
@@ -90,6 +91,8 @@ int main(int argc, char* argv[]) {
         break;
     }
 
+    // Without a session bus, none is started for the program (it would stay behind).
+    KeepSessionBusFromStarting();
     WarmUp warmUp;
     warmUp.StartFontConfiguration();
     // Only the toolkit's start-up is watched for a missing display; see HoldMessage.

@@ -1,5 +1,6 @@
 #include "ui/program/program.h"
 
+#include "ui/common/accessibility.h"
 #include "ui/common/errors.h"
 #include "ui/common/placement.h"
 #include "ui/program/program_icon_pixels.h"
@@ -65,6 +66,8 @@ Program CreateProgram(ErrorReporter& errors, HelpOpener* help) {
     // Taskbars and docks match the windows to the launcher and its icon by this name.
     QGuiApplication::setDesktopFileName(QLatin1String(kProgramId));
     QApplication::setWindowIcon(BuiltInProgramIcon());
+    // Before the first window: what screen readers are told beyond Qt's own interfaces.
+    InstallAccessibility();
 
     Program program;
     if (!help) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/facts.h"
 #include "catalogue/flower.h"
 #include "ui/review/review_pictures.h"
 
@@ -26,8 +27,10 @@ public:
     // `errors` and `help` are handed to the window and must outlive it.
     ReviewOpener(QWidget* main, ErrorReporter& errors, HelpOpener& help, Requests requests);
 
-    // Shows the review of `run`, whose flowers are in `flowers`.
-    void Open(const FinishedRun& run, const TFlowers& flowers);
+    // Shows the review of `run`, whose flowers are in `flowers`, with the notes on their pictures
+    // from `facts` (may be null); both must outlive the window.
+    void Open(const FinishedRun& run, const TFlowers& flowers,
+              const TFlowerFactsList* facts = nullptr);
 
 private:
     QWidget* main_;

@@ -1,6 +1,12 @@
 #include "ui/review/review_window.h"
 
+#include "catalogue/names.h"
+#include "ui/big_picture/big_picture.h"
+#include "ui/big_picture/picture_enlarger.h"
+#include "ui/common/flower_details.h"
 #include "ui/common/errors.h"
+#include "ui/common/held_keys.h"
+#include "ui/common/pictures.h"
 #include "ui/common/text.h"
 #include "ui/help/help_opener.h"
 #include "ui/review/review_pictures.h"
@@ -9,6 +15,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -28,7 +35,7 @@ QTableWidgetItem* Cell(const QString& text, const QString& accessible) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setData(Qt::AccessibleTextRole, accessible);
-    item->setToolTip(text);
+    item->setToolTip(ToolTipText(text));
     return item;
 }
 
@@ -36,7 +43,7 @@ QTableWidgetItem* Cell(const QString& text, const QString& accessible) {
 
 TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ReviewPictures& pictures,
                    ErrorReporter& errors, HelpOpener& help, QWidget* parent)
-    : QDialog(parent), errors_(errors) {
+    : QDialog(parent), errors_(errors), flowers_(flowers) {
     setObjectName(QStringLiteral("fReview"));
     setWindowTitle(QStringLiteral("Auswertung"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -48,6 +55,7 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ReviewPictur
 
     laResult = new QLabel(this);
     laResult->setObjectName(QStringLiteral("laResult"));
+    laResult->setTextFormat(Qt::PlainText);
     QFont bold = laResult->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
@@ -71,6 +79,8 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ReviewPictur
     tbReview->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tbReview->horizontalHeader()->setStretchLastSection(false);
     tbReview->setFocusPolicy(Qt::StrongFocus);
+    // Return opens the row's flower once, however long it is held.
+    IgnoreHeldReturn(tbReview);
 
     btShowFlower = new QPushButton(QStringLiteral("Blume ansehen…"), this);
     btShowFlower->setObjectName(QStringLiteral("btShowFlower"));
@@ -113,6 +123,12 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ReviewPictur
             [this] { Guarded(errors_, [this] { ShowSelectedFlower(); }); });
     connect(tbReview, &QTableWidget::itemSelectionChanged, this,
             [this] { btShowFlower->setEnabled(SelectedFlower() >= 0); });
+    // A double click on a thumbnail shows the picture large; elsewhere in the row it opens the
+    // browser, as Return does.
+    tbReview->viewport()->installEventFilter(this);
+    tbReview->installEventFilter(this);
+    tbReview->setAccessibleDescription(
+        QStringLiteral("Eingabetaste: die Blume ansehen. Taste „+“: ihr Bild groß anzeigen."));
     tbReview->setFocus();
     if (tbReview->rowCount() > 0)
         tbReview->selectRow(0);
@@ -200,6 +216,34 @@ void TfReview::Fill(const FinishedRun& run, const TFlowers& flowers, ReviewPictu
                                    std::max(tbReview->rowHeight(row), kThumbnail.height() + 6));
     tbReview->setSortingEnabled(true);
     tbReview->sortByColumn(Number, Qt::AscendingOrder);
+}
+
+bool TfReview::EnlargeRowPicture(int row) {
+    const QTableWidgetItem* number = tbReview->item(row, Number);
+    const int flower = number ? number->data(Qt::UserRole).toInt() : -1;
+    if (flower < 0 || size_t(flower) >= flowers_.size())
+        return false;
+    const TFlower& asked = flowers_[size_t(flower)];
+    const BigPictureRequest request{
+        PictureFile(asked.Name, PicType::Color), Qt8(asked.Name).trimmed(),
+        PictureNote(facts_ ? FindFacts(*facts_, asked.Name) : nullptr)};
+    return OpenBigPicture(this, request, errors_) != nullptr;
+}
+
+bool TfReview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tbReview->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        const QModelIndex at = tbReview->indexAt(click->position().toPoint());
+        if (click->button() == Qt::LeftButton && at.isValid() && at.column() == Flower &&
+            EnlargeRowPicture(at.row()))
+            return true;
+    } else if (watched == tbReview && IsEnlargeKey(event)) {
+        const QList<QTableWidgetItem*> selected = tbReview->selectedItems();
+        if (!selected.isEmpty())
+            EnlargeRowPicture(selected.first()->row());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int TfReview::SelectedFlower() const {

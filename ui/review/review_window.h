@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/facts.h"
 #include "catalogue/flower.h"
 #include "quiz/run.h"
 
@@ -17,8 +18,9 @@ class ReviewPictures;
 // with the flower it was about (its colour picture as a thumbnail and its name), the question, the
 // player's answer, the right answer and the mark. Wrong rows stand out by colour and mark. The
 // columns sort; the table is reached and scrolled by keyboard; Return or a double click on a row
-// asks for the browser at that row's flower. "Falsche wiederholen" asks for a run over the
-// flowers answered wrongly. The window shows a copy of the run and remembers nothing.
+// asks for the browser at that row's flower; a double click on a thumbnail, or "+" in the table,
+// shows the row's picture large. "Falsche wiederholen" asks for a run over the flowers answered
+// wrongly. The window shows a copy of the run and remembers nothing.
 class TfReview : public QDialog {
     Q_OBJECT
 
@@ -35,6 +37,16 @@ public:
     TfReview(const FinishedRun& run, const TFlowers& flowers, ReviewPictures& pictures,
              ErrorReporter& errors, HelpOpener& help, QWidget* parent = nullptr);
 
+    // The facts of the file beside the catalogue, for the notes on the pictures shown large;
+    // they must outlive the window. None until set.
+    void SetFacts(const TFlowerFactsList* facts) { facts_ = facts; }
+    // Shows the picture of the flower of `row` (as the table shows it now) large; false where the
+    // row names no flower or its picture cannot be read.
+    bool EnlargeRowPicture(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The player wants to repeat the flowers answered wrongly; the window has closed.
     void repeatRequested();
@@ -47,6 +59,8 @@ private:
     void ShowSelectedFlower();
 
     ErrorReporter& errors_;
+    const TFlowers& flowers_;
+    const TFlowerFactsList* facts_ = nullptr;
     QLabel* laResult = nullptr;
     QTableWidget* tbReview = nullptr;
     QPushButton* btShowFlower = nullptr;

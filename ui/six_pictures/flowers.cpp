@@ -1,8 +1,12 @@
 #include "ui/six_pictures/flowers.h"
 
+#include "ui/big_picture/picture_enlarger.h"
+#include "ui/big_picture/shown_picture.h"
+#include "ui/common/accessibility.h"
 #include "ui/common/errors.h"
 #include "ui/common/pictures.h"
 #include "ui/common/placement.h"
+#include "ui/common/text.h"
 #include "ui/help/help_opener.h"
 #include "ui/six_pictures/picture_keys.h"
 
@@ -30,6 +34,8 @@ constexpr int kX11MenuWindowType = 0x10;
 TfFlowers::TfFlowers(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
     : QDialog(parent), errors_(errors), ui(std::make_unique<Ui::TfFlowers>()) {
     ui->setupUi(this);
+    // The question names a flower of the catalogue: shown as it stands, never read as HTML.
+    ui->laQuestion->setTextFormat(Qt::PlainText);
     // A title bar without any buttons: the window is left with "Antwort" only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // Qt asks an X11 window manager for exactly that (Motif hints: move and resize only), but some
@@ -56,6 +62,23 @@ TfFlowers::TfFlowers(ErrorReporter& errors, HelpOpener& help, QWidget* parent)
     FormCreate();
     // Owned by the window: the keys 1 to 6 and clicks on the pictures tick the boxes.
     new PictureKeys(this, imFlowers, cbFlowers);
+    // A double click on a picture, or "+" on the box below it, shows the picture large, named only
+    // by its place: the name would answer the question. The tab order stays as it is.
+    enlarger_ = new PictureEnlarger(this, errors_, [this](const QLabel* picture) {
+        std::optional<BigPictureRequest> request;
+        for (size_t place = 0; place < imFlowers.size(); ++place)
+            if (imFlowers[place] == picture && !ShownPictureFile(picture).empty())
+                request = BigPictureRequest{ShownPictureFile(picture),
+                                            QStringLiteral("Bild %1").arg(place + 1), {}};
+        return request;
+    });
+    for (size_t place = 0; place < imFlowers.size(); ++place) {
+        enlarger_->Watch(imFlowers[place], false);
+        cbFlowers[place]->installEventFilter(this);
+        // The box belongs to its picture ("zu Bild 1", FormCreate); "+" on it shows that picture.
+        cbFlowers[place]->setAccessibleDescription(cbFlowers[place]->accessibleDescription() +
+                                                   QStringLiteral(". Taste „+“ zeigt es groß."));
+    }
     help.InstallKey(this);
 
     for (QCheckBox* box : cbFlowers) {
@@ -81,6 +104,13 @@ void TfFlowers::FormCreate() {
                  ui->imFlower4, ui->imFlower5, ui->imFlower6};
     cbFlowers = {ui->cbFlower1, ui->cbFlower2, ui->cbFlower3,
                  ui->cbFlower4, ui->cbFlower5, ui->cbFlower6};
+    // Each box belongs to the picture above it: a screen reader reads the box "zu Bild 1" and the
+    // picture with the box's caption. The captions stay as they are; their names drop the blank.
+    NameButtonsWithoutPadding(this);
+    for (size_t p = 0; p < cbFlowers.size(); ++p) {
+        cbFlowers[p]->setAccessibleDescription(QStringLiteral("zu ") + imFlowers[p]->accessibleName());
+        SetAccessibleLabel(imFlowers[p], cbFlowers[p]);
+    }
 }
 
 void TfFlowers::SetQuestion(const QString& text) {
@@ -91,6 +121,18 @@ void TfFlowers::ShowPicture(int place, const std::string& path) {
     QLabel* picture = imFlowers.at(static_cast<size_t>(place));
     picture->show();
     LoadPicture(picture, path);
+    NoteShownPicture(picture, path);
+}
+
+bool TfFlowers::eventFilter(QObject* watched, QEvent* event) {
+    // "+" on a box shows the picture above it large.
+    if (IsEnlargeKey(event))
+        for (size_t place = 0; place < cbFlowers.size(); ++place)
+            if (watched == cbFlowers[place]) {
+                enlarger_->Enlarge(imFlowers[place]);
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
 }
 
 std::vector<PictureRead> TfFlowers::ReadPictures(const std::array<std::string, 6>& paths,
@@ -107,14 +149,15 @@ void TfFlowers::ShowPicture(int place, const PictureRead& read) {
     if (read.failure)
         std::rethrow_exception(read.failure);
     picture->setPixmap(QPixmap::fromImage(read.picture));
+    NoteShownPicture(picture, read.path);
 }
 
 void TfFlowers::SetCaption(int place, const QString& caption) {
-    cbFlowers.at(static_cast<size_t>(place))->setText(caption);
+    SetButtonCaption(cbFlowers.at(static_cast<size_t>(place)), caption);
 }
 
 QString TfFlowers::Caption(int place) const {
-    return cbFlowers.at(static_cast<size_t>(place))->text();
+    return CaptionText(cbFlowers.at(static_cast<size_t>(place))->text());
 }
 
 void TfFlowers::SetTicked(int place, bool ticked) {
@@ -168,7 +211,8 @@ void TfFlowers::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (focusWidget() == ui->btAnswer)
+        // The Return held since the question came hands in nothing; only a new press does.
+        if (focusWidget() == ui->btAnswer && !event->isAutoRepeat())
             ui->btAnswer->click();
         event->accept();
         return;

@@ -15,6 +15,7 @@
 
 class ErrorReporter;
 class HelpOpener;
+class PictureEnlarger;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
@@ -27,7 +28,8 @@ class TfFlowers;
 // the window. Shown modally with exec(); the check boxes are independent, any number may be
 // ticked. Place p (0 to 5) is the upper row left to right, then the lower row; it is place p of
 // the question's choices. Its title bar asks for no buttons; minimised anyway while it is open,
-// it shows itself again at once.
+// it shows itself again at once. A double click on a picture, or "+" on the box below it, shows
+// the picture large, named only by its place.
 class TfFlowers : public QDialog {
     Q_OBJECT
 
@@ -67,6 +69,7 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<Ui::TfFlowers> ui;
     std::array<QLabel*, 6> imFlowers{};
     std::array<QCheckBox*, 6> cbFlowers{};
+    PictureEnlarger* enlarger_ = nullptr; // owned by the window
     CaptionFitter fitter_;
     QPointer<QWidget> returnTo_; // the window active when this one showed
 };
