@@ -24,6 +24,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -250,7 +251,7 @@ bool TfPetalix::PickSixFlowers(const Question& question) {
         for (bool first = true; pictures; first = false) {
             try {
                 if (first)
-                    flowers_->ShowPicture(place, reads[p]);
+                    flowers_->ShowPicture(place, std::move(reads[p]));
                 else
                     flowers_->ShowPicture(place, choice.pictureFile);
                 break;

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 constexpr int kWindowPixels = 17;
@@ -143,12 +145,12 @@ std::vector<PictureRead> TfFlowers::ReadPictures(const std::array<std::string, 6
     return ReadPicturesAtOnce(requests, meanwhile);
 }
 
-void TfFlowers::ShowPicture(int place, const PictureRead& read) {
+void TfFlowers::ShowPicture(int place, PictureRead read) {
     QLabel* picture = imFlowers.at(static_cast<size_t>(place));
     picture->show();
     if (read.failure)
         std::rethrow_exception(read.failure);
-    picture->setPixmap(QPixmap::fromImage(read.picture));
+    picture->setPixmap(QPixmap::fromImage(std::move(read.picture)));
     NoteShownPicture(picture, read.path);
 }
 

@@ -49,7 +49,7 @@ public:
                                           const std::function<void()>& meanwhile = {}) const;
     // Shows a picture read for place `place`; throws what its reading threw (the place then keeps
     // what it showed).
-    void ShowPicture(int place, const PictureRead& read);
+    void ShowPicture(int place, PictureRead read);
     void SetCaption(int place, const QString& caption);
     QString Caption(int place) const;
     void SetTicked(int place, bool ticked);
