@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,8 +45,13 @@ Daemon::Daemon(std::vector<std::string> arguments) {
     for (std::string& argument : arguments)
         if (const size_t at = argument.find("{fd}"); at != std::string::npos)
             argument.replace(at, 4, std::to_string(fds[1]));
+    const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ == 0) {
+        // Ends with the benchmark, also where the benchmark itself is ended or fails.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(1);
         close(fds[0]);
         const int devnull = open("/dev/null", O_RDWR);
         dup2(devnull, STDOUT_FILENO);

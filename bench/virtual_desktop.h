@@ -12,8 +12,8 @@
 #include <sys/types.h>
 
 // A helper process that reports where to reach it on a pipe (an X server its display, a message
-// bus its address); ends with the object. Throws std::runtime_error when it does not answer
-// (not installed, say).
+// bus its address); ends with the object, or with the benchmark's process. Throws
+// std::runtime_error when it does not answer (not installed, say).
 class Daemon {
 public:
     // `arguments` name the program first; "{fd}" among them stands for the pipe's descriptor.
