@@ -284,6 +284,7 @@ private slots:
     void reviewListsTheRun();
     void reviewRowsForEveryAnswerWay_data();
     void reviewRowsForEveryAnswerWay();
+    void reviewReadsEachThumbnailOnce();
     void repeatAsksTheMissedFlowersWithTheRunsOptions();
     void repeatDisabledWhenNothingWasWrong();
     void reviewRowOpensTheBrowserAtItsFlower_data();
@@ -621,6 +622,59 @@ void LearnTest::reviewListsTheRun() {
             sortedMarks << (right ? "richtig" : "falsch");
     QCOMPARE(marks, sortedMarks);
     QTest::keyClick(review, Qt::Key_Escape);
+    QTRY_COMPARE(ReviewWindow(), nullptr);
+}
+
+// Every row of the review shows its flower's colour picture as a thumbnail. The review reads each
+// picture once: opened again, it shows the same thumbnails, even when the pictures have gone from
+// the folder since.
+void LearnTest::reviewReadsEachThumbnailOnce() {
+    TfPetalix& w = *w_;
+    constexpr int questions = 8;
+    EnterNumberOfQuestions(w, QString::number(questions));
+    V(w).cbList->setChecked(false);
+    for (int q = 0; q < questions; ++q) {
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+        V(w).edName->setText(QStringLiteral("Falsche Blume"));
+        if (q == questions - 1)
+            WhenModalOpens([](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                box->button(QMessageBox::Ok)->click();
+            });
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    }
+    QCOMPARE(w.Run().Phase(), RunPhase::Over);
+
+    // The thumbnail of each row by its flower (catalogue index), with the picture's cache key.
+    const auto thumbnails = [] {
+        QMap<int, qint64> keys;
+        auto* table = ReviewWindow()->findChild<QTableWidget*>("tbReview");
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const int flower = table->item(row, 0)->data(Qt::UserRole).toInt();
+            const auto picture = table->item(row, 1)->data(Qt::DecorationRole).value<QPixmap>();
+            const QColor centre = picture.toImage().pixelColor(picture.width() / 2,
+                                                               picture.height() / 2);
+            if (std::abs(centre.red() - FlowerColor(flower).red()) < 8 &&
+                std::abs(centre.green() - FlowerColor(flower).green()) < 8 &&
+                std::abs(centre.blue() - FlowerColor(flower).blue()) < 8)
+                keys[flower] = picture.cacheKey();
+        }
+        return keys;
+    };
+    auto* menuItem = w.findChild<QAction*>("mQuizReview");
+    menuItem->trigger();
+    QVERIFY(ReviewWindow());
+    const QMap<int, qint64> first = thumbnails();
+    QCOMPARE(first.size(), questions); // every flower's own picture
+    ReviewWindow()->close();
+    QTRY_COMPARE(ReviewWindow(), nullptr);
+
+    QVERIFY(QDir(QStringLiteral("pics")).removeRecursively());
+    menuItem->trigger();
+    QVERIFY(ReviewWindow());
+    QCOMPARE(thumbnails(), first);
+    ReviewWindow()->close();
     QTRY_COMPARE(ReviewWindow(), nullptr);
 }
 

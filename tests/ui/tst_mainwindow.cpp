@@ -638,7 +638,8 @@ void MainWindowTest::windowsPlacedOnceFramed() {
 }
 
 // Both windows show the program's icon: the icon theme's, where the theme has it, otherwise the
-// copy built into the program, which holds every size the theme is given.
+// copy built into the program, which holds every size the theme is given. The theme is asked once
+// the main window has been painted; until then the built-in copy stands in.
 void MainWindowTest::windowsShowTheProgramIcon_data() {
     QTest::addColumn<bool>("themeHasIcon");
     QTest::newRow("theme without the icon") << false;
@@ -671,12 +672,19 @@ void MainWindowTest::windowsShowTheProgramIcon() {
     QVERIFY(!builtIn.isNull());
     const QImage expected =
         (themeHasIcon ? blue : builtIn).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const auto shown = [](const QWidget* window) {
+        return window->windowIcon().pixmap(32, 32).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+    };
     Program program = CreateProgram(*errors_);
-    for (QWidget* window : {static_cast<QWidget*>(program.main.get()),
-                            static_cast<QWidget*>(program.flowers.get())}) {
-        const QImage shown = window->windowIcon().pixmap(32, 32).toImage();
-        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
-    }
+    const QWidget* windows[] = {program.main.get(), program.flowers.get()};
+    for (const QWidget* window : windows)
+        QCOMPARE(shown(window), builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    program.main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(program.main.get()));
+    for (const QWidget* window : windows)
+        QTRY_COMPARE(shown(window), expected);
+    program.main->hide();
 
     QList<QSize> sizes;
     for (const QString& folder : packaged.entryList({"*x*"}, QDir::Dirs))

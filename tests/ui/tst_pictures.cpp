@@ -5,6 +5,7 @@
 // twice, with QT_SCALE_FACTOR=1 and =2; PETALIX_EXPECTED_RATIO says which.
 
 #include "support/jpeg_exif.h"
+#include "ui/common/picture_reads.h"
 #include "ui/common/pictures.h"
 
 #include <QApplication>
@@ -111,6 +112,7 @@ private slots:
     void smallestFileThatCoversTheArea_data();
     void smallestFileThatCoversTheArea();
     void reloadedForANewScale();
+    void readAtOnceAsOneByOne();
     void exifOrientationShownUpright_data();
     void exifOrientationShownUpright();
     void jpegCutShortRefused_data();
@@ -326,6 +328,39 @@ void PicturesTest::reloadedForANewScale() {
     QLabel empty;
     ReloadPicture(&empty);
     QVERIFY(empty.pixmap().isNull());
+}
+
+// Pictures read at once on several threads give what reading them one by one gives, each in its
+// place: the same picture, or the same message, for more pictures than a question has.
+void PicturesTest::readAtOnceAsOneByOne() {
+    const QStringList files = {"Pair.jpg",    "Missing.jpg", "Single.jpg", "Garbled.jpg",
+                               "Broken.jpg",  "Wide.jpg",    "Pipe.jpg",   "Fitting.jpg",
+                               "Big.jpg",     "Camera.jpg",  "Tall.jpg",   "Pair.jpg"};
+    const PictureArea area{{200, 150}, ratio};
+    std::vector<PictureRequest> requests;
+    for (const QString& file : files)
+        requests.push_back({dir.filePath(file).toStdString(), area});
+    const std::vector<PictureRead> reads = ReadPicturesAtOnce(requests);
+    QCOMPARE(reads.size(), requests.size());
+    int failed = 0;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const QString what = files[int(i)];
+        try {
+            const QImage alone = ReadPictureForArea(requests[i].path, area);
+            QVERIFY2(!reads[i].failure, qPrintable(what));
+            QCOMPARE(reads[i].picture, alone);
+            QCOMPARE(reads[i].picture.devicePixelRatio(), alone.devicePixelRatio());
+        } catch (const std::runtime_error& alone) {
+            ++failed;
+            QVERIFY2(reads[i].failure, qPrintable(what));
+            try {
+                std::rethrow_exception(reads[i].failure);
+            } catch (const std::runtime_error& atOnce) {
+                QCOMPARE(QString(atOnce.what()), QString(alone.what()));
+            }
+        }
+    }
+    QCOMPARE(failed, 3); // missing, no picture, a pipe
 }
 
 void PicturesTest::exifOrientationShownUpright_data() {

@@ -155,6 +155,7 @@ private slots:
     void playedByAccessibleNames();
     void mainWindowWaitsWhileTheSixPicturesAreOpen_data();
     void mainWindowWaitsWhileTheSixPicturesAreOpen();
+    void sixPictureWindowKeptFromQuestionToQuestion();
     void noQuestionAskedSaysWhy();
 
 private:
@@ -966,6 +967,35 @@ void PlayTest::mainWindowWaitsWhileTheSixPicturesAreOpen() {
         QVERIFY(V(w).imEval->isVisible());
         QCOMPARE(V(w).sgEval->item(0, 1)->text(), QString("    %1").arg(question));
     }
+    w.hide();
+}
+
+// Over the active main window, the six-picture window is hidden after each answer, not closed:
+// every question shows the same native window again, active (so that the keys 1 to 6 tick), and
+// the main window is active again after each answer.
+void PlayTest::sixPictureWindowKeptFromQuestionToQuestion() {
+    TfPetalix& w = *w_;
+    V(w).mQuiz2->trigger();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    std::set<WId> windows;
+    for (int question = 1; question <= 3; ++question) {
+        const auto acted = WhenModalOpens([&](QWidget* modal) {
+            auto* six = qobject_cast<TfFlowers*>(modal);
+            QVERIFY(six);
+            windows.insert(six->internalWinId());
+            QVERIFY(six->isActiveWindow());
+            QTest::keyClick(six->focusWidget(), Qt::Key_1);
+            QVERIFY(S(*six).cbFlower1->isChecked());
+            QTest::mouseClick(S(*six).btAnswer, Qt::LeftButton);
+        });
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+        QVERIFY(*acted);
+        QVERIFY(!program_.flowers->isVisible());
+        QTRY_VERIFY(w.isActiveWindow());
+    }
+    QCOMPARE(windows.size(), 1u);
+    QVERIFY(*windows.begin() != 0);
     w.hide();
 }
 

@@ -24,13 +24,16 @@ QString CaptionOf(const QWidget* control) {
 void CaptionFitter::Add(QWidget* control, int maxWidth, Growth growth) {
     const QRect place = control->geometry();
     entries_.push_back({control, place.left(), place.width(), std::max(maxWidth, place.width()),
-                        growth, control->font()});
+                        growth, control->font(), {}, {}, {}, false});
 }
 
-void CaptionFitter::Fit() const {
-    for (const Entry& entry : entries_) {
+void CaptionFitter::Fit() {
+    for (Entry& entry : entries_) {
         QWidget* control = entry.control;
         const QString caption = CaptionOf(control);
+        if (entry.fitted && caption == entry.fittedCaption && control->font() == entry.fittedFont &&
+            control->geometry() == entry.fittedPlace)
+            continue;
         // What the control needs besides its text (check mark, margins) does not depend on the
         // font, so the font is chosen by measuring, and set once: a font change makes Qt ask for
         // another fitting, which then finds nothing to change. Sizes are chosen in the layout's
@@ -59,5 +62,17 @@ void CaptionFitter::Fit() const {
         if (entry.growth == Growth::Centred)
             left = least.left() + (least.width() - width) / 2;
         control->setGeometry(left, control->y(), width, control->height());
+        entry.fittedCaption = caption;
+        entry.fittedFont = control->font();
+        entry.fittedPlace = control->geometry();
+        entry.fitted = true;
     }
+}
+
+void CaptionFitter::SetScale(double factor) {
+    if (factor == factor_)
+        return;
+    factor_ = factor;
+    for (Entry& entry : entries_)
+        entry.fitted = false;
 }

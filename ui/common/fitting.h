@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
+#include <QString>
 
 #include <vector>
 
@@ -20,11 +22,13 @@ public:
     void Add(QWidget* control, int maxWidth, Growth growth = Growth::Right);
 
     // The factor the window is scaled by as a whole (scaling.h): left edge, widths and font
-    // sizes are the layout's at this factor. 1 at first.
-    void SetScale(double factor) { factor_ = factor; }
+    // sizes are the layout's at this factor. 1 at first. A new factor fits every control anew.
+    void SetScale(double factor);
 
-    // Sizes every registered control to its present text.
-    void Fit() const;
+    // Sizes every registered control to its present text. A control whose caption, font and
+    // place are still those of its last fitting is passed over: measuring a caption lays its text
+    // out anew, and Qt asks for a fitting after every change of a caption.
+    void Fit();
 
 private:
     struct Entry {
@@ -34,6 +38,11 @@ private:
         int maxWidth;
         Growth growth;
         QFont font;
+        // What the last fitting gave the control.
+        QString fittedCaption;
+        QFont fittedFont;
+        QRect fittedPlace;
+        bool fitted = false;
     };
     std::vector<Entry> entries_;
     double factor_ = 1;

@@ -315,18 +315,23 @@ QImage ReadPictureAtMost(const std::string& path, QSize box) {
     }
 }
 
-void LoadPicture(QLabel* target, const std::string& path) {
+PictureArea AreaOf(const QLabel* target) {
     QSize area = target->contentsRect().size();
     if (area.isEmpty())
         area = target->size();
-    // On a screen with more than one device pixel per logical pixel, or in a window scaled up,
-    // a larger file beside "Name.jpg" ("Name@2x.jpg" at twice the size, …) holds the same
-    // picture; drawn from it, the picture takes the same room, only sharper.
     qreal ratio = target->devicePixelRatioF();
     if (ratio <= 1 && target->screen() != nullptr)
         ratio = target->screen()->devicePixelRatio();
-    ratio = std::max<qreal>(ratio, 1);
-    const qreal scale = PictureScale(target);
+    return {area, std::max<qreal>(ratio, 1), PictureScale(target)};
+}
+
+QImage ReadPictureForArea(const std::string& path, const PictureArea& place) {
+    // On a screen with more than one device pixel per logical pixel, or in a window scaled up,
+    // a larger file beside "Name.jpg" ("Name@2x.jpg" at twice the size, …) holds the same
+    // picture; drawn from it, the picture takes the same room, only sharper.
+    const QSize area = place.size;
+    const qreal ratio = std::max<qreal>(place.ratio, 1);
+    const qreal scale = place.scale;
     try {
         PictureSource asked(path);
         const QSize own = asked.CanRead() ? asked.Size() : QSize();
@@ -341,20 +346,25 @@ void LoadPicture(QLabel* target, const std::string& path) {
             std::unique_ptr<PictureSource> best = LargerFile(path, own, needed, bestTimes);
             if (best) {
                 try {
-                    const QImage image = best->ReadForArea(area, bestTimes, ratio, scale);
-                    target->setPixmap(QPixmap::fromImage(image));
-                    target->setProperty(kPathProperty, QByteArray::fromStdString(path));
-                    return;
+                    return best->ReadForArea(area, bestTimes, ratio, scale);
                 } catch (const Unreadable&) {
                     // shown from the asked file
                 }
             }
         }
-        target->setPixmap(QPixmap::fromImage(asked.ReadForArea(area, 1, ratio, scale)));
-        target->setProperty(kPathProperty, QByteArray::fromStdString(path));
+        return asked.ReadForArea(area, 1, ratio, scale);
     } catch (const Unreadable& error) {
         throw std::runtime_error(CannotLoad(path, error.what()));
     }
+}
+
+void ShowReadPicture(QLabel* target, const QImage& picture, const std::string& path) {
+    target->setPixmap(QPixmap::fromImage(picture));
+    target->setProperty(kPathProperty, QByteArray::fromStdString(path));
+}
+
+void LoadPicture(QLabel* target, const std::string& path) {
+    ShowReadPicture(target, ReadPictureForArea(path, AreaOf(target)), path);
 }
 
 void SetPictureScale(QLabel* target, double factor) {

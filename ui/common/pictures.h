@@ -41,6 +41,22 @@ void RestorePicture(QLabel* target, const QPixmap& pixmap, const std::string& pa
 // LoadPicture.
 void ReloadPicture(QLabel* target);
 
+// Where LoadPicture shows a picture: the label's area in logical pixels, the device pixel ratio
+// of its screen (at least 1) and the label's picture scale (SetPictureScale).
+struct PictureArea {
+    QSize size;
+    qreal ratio = 1;
+    qreal scale = 1;
+};
+PictureArea AreaOf(const QLabel* target);
+
+// The picture LoadPicture shows for `path` in `area`, read without the label, so that pictures
+// can be read on other threads (ShowReadPicture then shows it); throws like LoadPicture.
+QImage ReadPictureForArea(const std::string& path, const PictureArea& area);
+
+// Shows `picture`, read by ReadPictureForArea from `path`, in `target`, as LoadPicture would.
+void ShowReadPicture(QLabel* target, const QImage& picture, const std::string& path);
+
 // The picture at `path` decoded to fit `box` (device pixels), its proportions kept; throws like
 // LoadPicture.
 QImage ReadPictureToFit(const std::string& path, QSize box);

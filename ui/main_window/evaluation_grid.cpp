@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include <vector>
+
 namespace {
 
 // Character height of the grid, in pixels.
@@ -34,12 +36,17 @@ bool EvenlySpaced(const QFont& font) {
 // "Consolas" where installed, else the system's fixed-pitch font, else any installed fixed-pitch
 // family: the grid's numbers are padded with blanks to stand right-aligned, which needs blanks
 // and digits of equal width. (Font flags are not trusted; some monospaced fonts lack them.)
+// Consolas is only measured where the font database lists it: asking for a family that is not
+// installed makes the font system search its substitutes, which costs more than building the grid.
 QFont GridFont() {
-    QFont consolas(QStringLiteral("Consolas"));
-    consolas.setPixelSize(kGridPixels);
     const QFont system =
         WithPixelSize(QFontDatabase::systemFont(QFontDatabase::FixedFont), kGridPixels);
-    for (const QFont& font : {consolas, system})
+    std::vector<QFont> candidates;
+    if (const QString consolas = QStringLiteral("Consolas");
+        QFontDatabase::families().contains(consolas, Qt::CaseInsensitive))
+        candidates.push_back(WithPixelSize(QFont(consolas), kGridPixels));
+    candidates.push_back(system);
+    for (const QFont& font : candidates)
         if (EvenlySpaced(font))
             return font;
     for (const QString& family : QFontDatabase::families()) {

@@ -17,9 +17,15 @@
 #include "ui/six_pictures/flowers.h"
 #include "ui_petalix.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
 
+#include <array>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -229,12 +235,25 @@ void TfPetalix::FillNameList(const std::vector<std::string>& names) {
 // the names. A choice whose picture fails is replaced; returns false when the question is dropped.
 bool TfPetalix::PickSixFlowers(const Question& question) {
     const bool pictures = question.answerWay == AnswerWay::SixPictures;
+    // The six pictures are read at once, while this window draws the question; they are shown,
+    // and failures dealt with, place by place.
+    std::vector<PictureRead> reads;
+    if (pictures) {
+        std::array<std::string, 6> files;
+        for (size_t p = 0; p < files.size(); ++p)
+            files[p] = question.choices[p].pictureFile;
+        reads = flowers_->ReadPictures(
+            files, [this] { QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest); });
+    }
     for (int place = 0; place < 6; ++place) {
         const auto p = static_cast<size_t>(place);
         Choice choice = question.choices[p];
-        while (pictures) {
+        for (bool first = true; pictures; first = false) {
             try {
-                flowers_->ShowPicture(place, choice.pictureFile);
+                if (first)
+                    flowers_->ShowPicture(place, std::move(reads[p]));
+                else
+                    flowers_->ShowPicture(place, choice.pictureFile);
                 break;
             } catch (const std::exception& error) {
                 std::optional<Choice> replacement = PictureFailed(error, place);

@@ -4,11 +4,13 @@
 #include "ui/program/program.h"
 #include "ui/program/session_bus.h"
 #include "ui/program/start_check.h"
+#include "ui/program/warm_up.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTranslator>
 
@@ -95,11 +97,15 @@ int main(int argc, char* argv[]) {
 
     // Without a session bus, none is started for the program (it would stay behind).
     KeepSessionBusFromStarting();
+    WarmUp warmUp;
+    warmUp.StartFontConfiguration();
     // Only the toolkit's start-up is watched for a missing display; see HoldMessage.
     const QtMessageHandler previousHandler = qInstallMessageHandler(HoldMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
     HandOnHeldMessages(previousHandler);
+    warmUp.StartImagePlugins();
+    const auto warmedUp = qScopeGuard([&warmUp] { warmUp.Finish(); }); // before QApplication ends
     // QApplication has taken out the toolkit's options; whatever else is left is a mistake.
     if (const QString rest = LeftOverArgument(QCoreApplication::arguments()); !rest.isEmpty())
         return Write(stderr, UnknownArgumentText(rest), kUsageErrorStatus);
@@ -129,6 +135,7 @@ int main(int argc, char* argv[]) {
     if (line.startCheck)
         ArmStartCheck();
 
+    warmUp.FinishFontConfiguration();
     // Every handler reports its own failures; what escapes the building of the windows (only
     // running out of memory can) ends the program with a German message instead of the runtime's
     // English one.

@@ -1,34 +1,71 @@
 #include "ui/program/program.h"
 
 #include "ui/common/accessibility.h"
+#include "ui/common/errors.h"
+#include "ui/common/placement.h"
+#include "ui/program/program_icon_pixels.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QEvent>
+#include <QImage>
+#include <QPixmap>
+#include <QTimer>
 
-// Q_INIT_RESOURCE may not stand inside a namespace.
-static void LoadIconResource() {
-    Q_INIT_RESOURCE(program_icon);
-}
+namespace {
+
+// Asks the icon theme for the program icon once the main window has been painted for the first
+// time, and shows the theme's icon where the theme has one. Reading a theme's index (hicolor's
+// has hundreds of folders) takes about as long as building the whole window, so the built-in copy
+// of the same pictures stands in until the window is on the screen.
+class ThemeIconLookup : public QObject {
+public:
+    ThemeIconLookup(QWidget* window, ErrorReporter& errors) : QObject(window), errors_(errors) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the painted window is handed to the screen first.
+            QTimer::singleShot(0, this, [this] {
+                Guarded(errors_, [] {
+                    if (const QIcon theme = ThemeProgramIcon(); !theme.isNull())
+                        QApplication::setWindowIcon(theme);
+                });
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    ErrorReporter& errors_;
+};
+
+} // namespace
 
 QIcon BuiltInProgramIcon() {
-    LoadIconResource();
-    // One picture per size, the same as the icon theme's.
     QIcon icon;
-    const QDir sizes(QStringLiteral(":/icons"));
-    for (const QString& size : sizes.entryList(QDir::Dirs))
-        icon.addFile(sizes.filePath(size + QStringLiteral("/") + QLatin1String(kProgramId) +
-                                    QStringLiteral(".png")));
+    for (const IconPicture& picture : BuiltInIconPictures()) {
+        const QImage image(reinterpret_cast<const uchar*>(picture.pixels), picture.width,
+                           picture.height, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
-QIcon ProgramIcon() {
-    return QIcon::fromTheme(QLatin1String(kProgramId), BuiltInProgramIcon());
+QIcon ThemeProgramIcon() {
+    const QIcon icon = QIcon::fromTheme(QLatin1String(kProgramId));
+    if (icon.isNull() || icon.availableSizes().isEmpty())
+        return {};
+    return icon;
 }
 
 Program CreateProgram(ErrorReporter& errors, HelpOpener* help) {
     // Taskbars and docks match the windows to the launcher and its icon by this name.
     QGuiApplication::setDesktopFileName(QLatin1String(kProgramId));
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(BuiltInProgramIcon());
     // Before the first window: what screen readers are told beyond Qt's own interfaces.
     InstallAccessibility();
 
@@ -41,6 +78,8 @@ Program CreateProgram(ErrorReporter& errors, HelpOpener* help) {
     program.flowers = std::make_unique<TfFlowers>(errors, *help);
     program.main->SetAnswerWindow(program.flowers.get());
     program.main->move(kMainWindowPlace);
+    // Owned by the main window.
+    new ThemeIconLookup(program.main.get(), errors);
     return program;
 }
 

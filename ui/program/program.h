@@ -23,7 +23,8 @@ struct Program {
 // show help through `help`; without one, the program's own opener (the desktop, else the help
 // window) is made and kept in the Program. Both must outlive the Program. It also gives the
 // application its name on the desktop (kProgramId) and its icon, which every window of the
-// program shows.
+// program shows: the built-in one at first, the icon theme's (where the theme has it) once the
+// main window has been painted for the first time.
 Program CreateProgram(ErrorReporter& errors, HelpOpener* help = nullptr);
 
 // Where the main window stands when it fits on its screen.
@@ -37,7 +38,8 @@ void ShowMainWindow(const Program& program);
 // The program's name on the desktop: its launcher, AppStream data and icon carry this name.
 inline constexpr const char* kProgramId = "de.petalix.Petalix";
 
-// The program's icon: the icon theme's kProgramId (installed with the program), otherwise the copy
-// built into the program from the same pictures.
-QIcon ProgramIcon();
+// The program's icon in the icon theme (installed with the program); null where the theme has
+// none.
+QIcon ThemeProgramIcon();
+// The copy of the program icon built into the program, from the same pictures.
 QIcon BuiltInProgramIcon();

@@ -7,11 +7,12 @@
 
 ReviewOpener::ReviewOpener(QWidget* main, ErrorReporter& errors, HelpOpener& help,
                            Requests requests)
-    : main_(main), errors_(errors), help_(help), requests_(std::move(requests)) {}
+    : main_(main), errors_(errors), help_(help), requests_(std::move(requests)),
+      pictures_(TfReview::kThumbnail) {}
 
 void ReviewOpener::Open(const FinishedRun& run, const TFlowers& flowers,
                         const TFlowerFactsList* facts) {
-    auto* review = new TfReview(run, flowers, errors_, help_, main_);
+    auto* review = new TfReview(run, flowers, pictures_, errors_, help_, main_);
     review->SetFacts(facts);
     QObject::connect(review, &TfReview::repeatRequested, main_,
                      [this] { Guarded(errors_, [this] { requests_.repeat(); }); });

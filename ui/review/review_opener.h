@@ -2,6 +2,7 @@
 
 #include "catalogue/facts.h"
 #include "catalogue/flower.h"
+#include "ui/review/review_pictures.h"
 
 #include <functional>
 
@@ -12,7 +13,8 @@ struct FinishedRun;
 
 // Opens the review of a finished run ("Auswertung") over the main window and passes on what the
 // player asks of it: "Falsche wiederholen" and a flower to look at. Each opening makes a new
-// window, which deletes itself when it is closed.
+// window, which deletes itself when it is closed; the pictures it shows are kept for the next
+// opening (ReviewPictures).
 class ReviewOpener {
 public:
     // What the main window does for the review: repeat the flowers answered wrongly, show a
@@ -35,4 +37,5 @@ private:
     ErrorReporter& errors_;
     HelpOpener& help_;
     Requests requests_;
+    ReviewPictures pictures_;
 };

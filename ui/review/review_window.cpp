@@ -11,6 +11,7 @@
 #include "ui/common/text.h"
 #include "ui/help/help_opener.h"
 #include "ui/print/print_preview.h"
+#include "ui/review/review_pictures.h"
 
 #include <QPrinter>
 
@@ -26,27 +27,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
-// Thumbnails of the flowers' colour pictures, in logical pixels.
-constexpr QSize kThumbnail{80, 60};
-
 // The background of a row answered wrongly; the mark says the same in words and picture.
 const QColor kWrongRow{255, 226, 222};
-
-// The colour picture of a flower, scaled to a thumbnail; empty when it cannot be read (the run
-// has reported a picture that failed while it was asked).
-QPixmap Thumbnail(const TFlower& flower, qreal ratio) {
-    try {
-        QImage image =
-            ReadPictureToFit(PictureFile(flower.Name, PicType::Color), kThumbnail * ratio);
-        image.setDevicePixelRatio(ratio);
-        return QPixmap::fromImage(image);
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 QTableWidgetItem* Cell(const QString& text, const QString& accessible) {
     auto* item = new QTableWidgetItem(text);
@@ -58,8 +45,8 @@ QTableWidgetItem* Cell(const QString& text, const QString& accessible) {
 
 } // namespace
 
-TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporter& errors,
-                   HelpOpener& help, QWidget* parent)
+TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ReviewPictures& pictures,
+                   ErrorReporter& errors, HelpOpener& help, QWidget* parent)
     : QDialog(parent), errors_(errors), flowers_(flowers) {
     setObjectName(QStringLiteral("fReview"));
     setWindowTitle(QStringLiteral("Auswertung"));
@@ -131,7 +118,7 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporte
     setTabOrder(btPrint, btRepeat);
     setTabOrder(btRepeat, btClose);
 
-    Fill(run, flowers);
+    Fill(run, flowers, pictures);
     help.InstallKey(this);
 
     connect(btClose, &QPushButton::clicked, this, &QDialog::close);
@@ -161,7 +148,7 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporte
     btShowFlower->setEnabled(SelectedFlower() >= 0);
 }
 
-void TfReview::Fill(const FinishedRun& run, const TFlowers& flowers) {
+void TfReview::Fill(const FinishedRun& run, const TFlowers& flowers, ReviewPictures& pictures) {
     printed_ = PrintedRunOf(run, flowers);
     const RunRecord& review = run.record;
     laResult->setText(Qt8(review.ResultLine()));
@@ -171,10 +158,20 @@ void TfReview::Fill(const FinishedRun& run, const TFlowers& flowers) {
     flowerColumn_ = rules.AboutOneFlower();
     btRepeat->setEnabled(review.AnyWrong());
 
-    const QIcon right(QStringLiteral("correct.png"));
-    const QIcon wrong(QStringLiteral("false.png"));
-    const qreal ratio = devicePixelRatioF();
     const auto& entries = review.Entries();
+    // The flower each row asks about, if any; their thumbnails, each read once.
+    const auto askedFlower = [&](const RecordEntry& entry) -> const TFlower* {
+        const auto index = static_cast<size_t>(entry.flower);
+        return flowerColumn_ && entry.flower >= 0 && index < flowers.size() ? &flowers[index]
+                                                                            : nullptr;
+    };
+    std::vector<std::string> thumbnailNames;
+    for (const RecordEntry& entry : entries)
+        if (const TFlower* asked = askedFlower(entry))
+            thumbnailNames.push_back(asked->Name);
+    const std::vector<QPixmap> thumbnails =
+        pictures.Thumbnails(thumbnailNames, devicePixelRatioF());
+    auto thumbnail = thumbnails.begin();
     tbReview->setRowCount(static_cast<int>(entries.size()));
     for (int row = 0; row < tbReview->rowCount(); ++row) {
         const RecordEntry& entry = entries[static_cast<size_t>(row)];
@@ -185,14 +182,11 @@ void TfReview::Fill(const FinishedRun& run, const TFlowers& flowers) {
         tbReview->setItem(row, Number, number);
 
         QTableWidgetItem* flower = nullptr;
-        if (flowerColumn_ && entry.flower >= 0 &&
-            static_cast<size_t>(entry.flower) < flowers.size()) {
-            const TFlower& asked = flowers[static_cast<size_t>(entry.flower)];
-            const QString name = Qt8(asked.Name);
+        if (const TFlower* asked = askedFlower(entry)) {
+            const QString name = Qt8(asked->Name);
             flower = Cell(name, QStringLiteral("Blume: %1").arg(name));
-            const QPixmap thumbnail = Thumbnail(asked, ratio);
-            if (!thumbnail.isNull())
-                flower->setData(Qt::DecorationRole, thumbnail);
+            if (const QPixmap& picture = *thumbnail++; !picture.isNull())
+                flower->setData(Qt::DecorationRole, picture);
         } else {
             flower = Cell(QStringLiteral("–"), QStringLiteral("Keine einzelne Blume gefragt"));
         }
@@ -206,7 +200,7 @@ void TfReview::Fill(const FinishedRun& run, const TFlowers& flowers) {
                           Cell(rightAnswer, QStringLiteral("Richtige Antwort: ") + rightAnswer));
         const QString verdict = entry.right ? QStringLiteral("richtig") : QStringLiteral("falsch");
         auto* mark = Cell(verdict, verdict);
-        mark->setIcon(entry.right ? right : wrong);
+        mark->setIcon(pictures.Mark(entry.right));
         tbReview->setItem(row, Mark, mark);
 
         if (!entry.right) {

@@ -6,12 +6,14 @@
 #include "ui/print/print_sheets.h"
 
 #include <QDialog>
+#include <QSize>
 
 class ErrorReporter;
 class HelpOpener;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class ReviewPictures;
 
 // The review of a finished run ("Auswertung"): the result line, then a table of every question
 // with the flower it was about (its colour picture as a thumbnail and its name), the question, the
@@ -29,10 +31,14 @@ public:
     // Column of the table.
     enum Column { Number, Flower, Question, Answer, RightAnswer, Mark, ColumnCount };
 
-    // Failures in its handlers go to `errors`; F1 shows help through `help`. Both must outlive the
-    // window.
-    TfReview(const FinishedRun& run, const TFlowers& flowers, ErrorReporter& errors,
-             HelpOpener& help, QWidget* parent = nullptr);
+    // Thumbnails of the flowers' colour pictures, in logical pixels.
+    static constexpr QSize kThumbnail{80, 60};
+
+    // The thumbnails and marks come from `pictures`, which keeps them for the next opening.
+    // Failures in its handlers go to `errors`; F1 shows help through `help`. All three must
+    // outlive the window.
+    TfReview(const FinishedRun& run, const TFlowers& flowers, ReviewPictures& pictures,
+             ErrorReporter& errors, HelpOpener& help, QWidget* parent = nullptr);
 
     // The facts of the file beside the catalogue, for the notes on the pictures shown large;
     // they must outlive the window. None until set.
@@ -51,7 +57,7 @@ signals:
     void flowerRequested(int flower);
 
 private:
-    void Fill(const FinishedRun& run, const TFlowers& flowers);
+    void Fill(const FinishedRun& run, const TFlowers& flowers, ReviewPictures& pictures);
     int SelectedFlower() const;
     void ShowSelectedFlower();
     void Print();

@@ -12,9 +12,13 @@
 #include "ui/six_pictures/picture_keys.h"
 
 #include "ui_flowers.h"
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QTimer>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -175,6 +179,23 @@ bool TfFlowers::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+std::vector<PictureRead> TfFlowers::ReadPictures(const std::array<std::string, 6>& paths,
+                                                 const std::function<void()>& meanwhile) const {
+    std::vector<PictureRequest> requests;
+    for (size_t place = 0; place < paths.size(); ++place)
+        requests.push_back({paths[place], AreaOf(imFlowers[place])});
+    return ReadPicturesAtOnce(requests, meanwhile);
+}
+
+void TfFlowers::ShowPicture(int place, PictureRead read) {
+    QLabel* picture = imFlowers.at(static_cast<size_t>(place));
+    picture->show();
+    if (read.failure)
+        std::rethrow_exception(read.failure);
+    ShowReadPicture(picture, read.picture, read.path);
+    NoteShownPicture(picture, read.path);
+}
+
 void TfFlowers::SetCaption(int place, const QString& caption) {
     SetButtonCaption(cbFlowers.at(static_cast<size_t>(place)), caption);
 }
@@ -200,8 +221,21 @@ std::array<bool, 6> TfFlowers::Ticks() const {
 }
 
 void TfFlowers::btAnswerClick() {
-    // Closing ends the modal showing (with the cancel result, which no caller reads).
-    Guarded(errors_, [this] { done(QDialog::Rejected); });
+    // Closing or hiding ends the modal showing (with the cancel result, which no caller reads).
+    // The window is hidden where it can be: closing a dialog destroys its native window, and the
+    // next question would have it made anew. A hidden window keeps the activation, though, until
+    // another window takes it (a closed one hands it on as it goes): it goes back to the window
+    // that was active when this one showed, the main window. Without such a window shown, the
+    // window is closed, so that its next showing is activated anew.
+    Guarded(errors_, [this] {
+        if (!returnTo_ || !returnTo_->isVisible()) {
+            done(QDialog::Rejected);
+            return;
+        }
+        setResult(QDialog::Rejected);
+        hide();
+        returnTo_->activateWindow();
+    });
 }
 
 void TfFlowers::reject() {
@@ -237,6 +271,8 @@ void TfFlowers::keyPressEvent(QKeyEvent* event) {
 bool TfFlowers::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
+        if (QWidget* active = QApplication::activeWindow(); active != this)
+            returnTo_ = active;
         FitCaptions();
         ui->btAnswer->setFocus(Qt::OtherFocusReason);
         // Some window managers do not focus a new window of the type asked for above.

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "ui/common/fitting.h"
+#include "ui/common/picture_reads.h"
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ErrorReporter;
 class HelpOpener;
@@ -41,6 +45,13 @@ public:
     // Loads the picture file at `path` into place `place` and shows it. Throws with a German
     // message naming the file when it cannot be loaded; the place then keeps what it showed.
     void ShowPicture(int place, const std::string& path);
+    // Reads the picture files at `paths` for places 0 to 5 at once, on threads of their own;
+    // runs `meanwhile` while they are read (ReadPicturesAtOnce).
+    std::vector<PictureRead> ReadPictures(const std::array<std::string, 6>& paths,
+                                          const std::function<void()>& meanwhile = {}) const;
+    // Shows a picture read for place `place`; throws what its reading threw (the place then keeps
+    // what it showed).
+    void ShowPicture(int place, PictureRead read);
     void SetCaption(int place, const QString& caption);
     QString Caption(int place) const;
     void SetTicked(int place, bool ticked);
@@ -90,4 +101,5 @@ private:
     QSize layoutSize_;
     bool largeView_ = false;
     ScreenPlacer* placer_ = nullptr; // owned by the window
+    QPointer<QWidget> returnTo_; // the window active when this one showed
 };
