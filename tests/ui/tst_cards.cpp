@@ -385,35 +385,43 @@ void CardsTest::everyControlHasAGermanName() {
 }
 
 // "+" on the card, or a double click on its picture, shows the picture large: without the name
-// while the front hides it, with the name and the note once turned.
+// while the front hides it, with the name once turned; a plate's note goes with the picture.
 void CardsTest::pictureLargeFromACard() {
     TfCards* cards = OpenCards();
     QVERIFY(cards);
     auto* card = Child<QFrame>(cards, "frCard");
+    auto* note = Child<QLabel>(cards, "laCardNote");
     const auto bigPicture = [&]() -> TfBigPicture* { return cards->findChild<TfBigPicture*>(); };
+    const QString plateNote = "Historische Tafel; die Blüten sind in Wirklichkeit purpurrot.";
+    // To the plate's card, sorting the others away; their fronts show no note.
+    for (int i = 0; i < 12 && cards->Deck().Current() != Fingerhut; ++i) {
+        QVERIFY(note->isHidden());
+        QTest::keyClick(card, Qt::Key_Space);
+        QTest::keyClick(card, Qt::Key_Right);
+    }
+    QCOMPARE(cards->Deck().Current(), int(Fingerhut));
+
+    // Its front: the picture with the plate's note, which names no flower; large, without the name.
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), plateNote);
+    QVERIFY(card->accessibleDescription().endsWith("\nZum Bild: " + plateNote));
     QTest::keyClick(card, Qt::Key_Plus);
     QTRY_VERIFY(bigPicture());
     QCOMPARE(Child<QLabel>(bigPicture(), "laBigCaption")->text(), "Bild der Karte");
     QCOMPARE(bigPicture()->windowTitle(), "Großes Bild – Bild der Karte");
-    QVERIFY(Child<QLabel>(bigPicture(), "laBigNote")->isHidden());
+    QCOMPARE(Child<QLabel>(bigPicture(), "laBigNote")->text(), plateNote);
     QTest::keyClick(bigPicture(), Qt::Key_Escape);
     QTRY_VERIFY(!bigPicture());
     // The window manager gives the cards the keys again.
     cards->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), cards);
 
-    // Turned, for the plate: the name and the note.
-    for (int i = 0; i < 12 && cards->Deck().Current() != Fingerhut; ++i) {
-        QTest::keyClick(card, Qt::Key_Space);
-        QTest::keyClick(card, Qt::Key_Right);
-    }
-    QCOMPARE(cards->Deck().Current(), int(Fingerhut));
+    // Turned: the name and the note.
     QTest::keyClick(card, Qt::Key_Space);
     QTest::mouseDClick(Child<QLabel>(cards, "imCard"), Qt::LeftButton);
     QTRY_VERIFY(bigPicture());
     QCOMPARE(Child<QLabel>(bigPicture(), "laBigCaption")->text(), "Roter Fingerhut");
-    QCOMPARE(Child<QLabel>(bigPicture(), "laBigNote")->text(),
-             "Historische Tafel; die Blüten sind in Wirklichkeit purpurrot.");
+    QCOMPARE(Child<QLabel>(bigPicture(), "laBigNote")->text(), plateNote);
     QVERIFY(bigPicture()->isModal());
     bigPicture()->close();
     QTRY_VERIFY(!bigPicture());

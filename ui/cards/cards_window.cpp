@@ -242,7 +242,7 @@ void TfCards::BuildControls() {
         request = BigPictureRequest{
             file,
             named ? Qt8(flowers_[size_t(card)].Name).trimmed() : QStringLiteral("Bild der Karte"),
-            turned_ ? PictureNote(FactsOf(card)) : QString()};
+            PictureNote(FactsOf(card))};
         return request;
     });
     // Reached by the keyboard through the card, which takes "+".
@@ -357,7 +357,8 @@ void TfCards::ShowCard() {
     laCardHint->setAccessibleName(laCardHint->text());
     details_->setVisible(turned_);
     const QString note = PictureNote(FactsOf(card));
-    laCardNote->setVisible(turned_ && !note.isEmpty());
+    // A plate's note belongs to the picture (it names no flower): shown wherever the picture is.
+    laCardNote->setVisible(pictureShown && !note.isEmpty());
     laCardNote->setText(note);
     laCardNote->setAccessibleName(note.isEmpty() ? QString() : QStringLiteral("Zum Bild: ") + note);
     if (turned_)
@@ -368,7 +369,9 @@ void TfCards::ShowCard() {
     if (!turned_)
         described = (nameFirst ? QStringLiteral("Vorderseite: ") + name
                                : QStringLiteral("Vorderseite: Bild einer Blume")) +
-                    QStringLiteral(". ") + laCardHint->text();
+                    QStringLiteral(". ") + laCardHint->text() +
+                    (pictureShown && !note.isEmpty() ? QStringLiteral("\nZum Bild: ") + note
+                                                     : QString());
     else
         described = QStringLiteral("Rückseite: ") + details_->Text() +
                     (note.isEmpty() ? QString() : QStringLiteral("\nZum Bild: ") + note);
