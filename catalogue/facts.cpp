@@ -13,21 +13,6 @@
 
 namespace {
 
-std::string Location(const std::string& file, int line, int column) {
-    std::string where = file;
-    if (line > 0)
-        where += ", Zeile " + std::to_string(line);
-    if (column > 0)
-        where += ", Spalte " + std::to_string(column);
-    return where;
-}
-
-// "4 MB": a size in whole mebibytes, rounded up.
-std::string Megabytes(long long bytes) {
-    constexpr long long kMebibyte = 1024 * 1024;
-    return std::to_string((bytes + kMebibyte - 1) / kMebibyte) + " MB";
-}
-
 FactsError TooLarge(const std::string& file, long long bytes) {
     return FactsError(file, 0, 0,
                       "Die Datei ist mit " + Megabytes(bytes) +
@@ -255,10 +240,6 @@ std::string WithNote(std::string text, const std::string& note) {
 }
 
 } // namespace
-
-FactsError::FactsError(std::string file, int line, int column, const std::string& reason)
-    : std::runtime_error(Location(file, line, column) + ": " + reason), file_(std::move(file)),
-      line_(line), column_(column), reason_(reason) {}
 
 void ReadFactsFromBytes(std::string_view bytes, const std::string& name, TFlowerFactsList& facts) {
     facts.clear();

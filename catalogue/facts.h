@@ -1,6 +1,7 @@
 #pragma once
 
-#include <stdexcept>
+#include "catalogue/file_error.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,20 +66,9 @@ using TFlowerFactsList = std::vector<TFlowerFacts>;
 // A facts file that cannot be read or understood. The message is German and names the file and,
 // where a line is at fault, the line (1-based) and the column (1-based, in characters of the line
 // as it stands).
-class FactsError : public std::runtime_error {
+class FactsError : public DataFileError {
 public:
-    FactsError(std::string file, int line, int column, const std::string& reason);
-
-    const std::string& file() const { return file_; }
-    int line() const { return line_; }     // 0 when no line is at fault
-    int column() const { return column_; } // 0 when no column is at fault
-    const std::string& reason() const { return reason_; }
-
-private:
-    std::string file_;
-    int line_;
-    int column_;
-    std::string reason_;
+    using DataFileError::DataFileError;
 };
 
 // Reads the facts file at `path` into `facts` (emptied first). Nothing at the path is no error:

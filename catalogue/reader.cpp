@@ -14,21 +14,6 @@
 
 namespace {
 
-std::string Location(const std::string& file, int line, int column) {
-    std::string where = file;
-    if (line > 0)
-        where += ", Zeile " + std::to_string(line);
-    if (column > 0)
-        where += ", Spalte " + std::to_string(column);
-    return where;
-}
-
-// "16 MB": a size in whole mebibytes, rounded up.
-std::string Megabytes(long long bytes) {
-    constexpr long long kMebibyte = 1024 * 1024;
-    return std::to_string((bytes + kMebibyte - 1) / kMebibyte) + " MB";
-}
-
 CatalogueError TooLarge(const std::string& file, long long bytes) {
     return CatalogueError(file, 0, 0,
                           "Die Datei ist mit " + Megabytes(bytes) +
@@ -275,10 +260,6 @@ void ApplyPeriod(std::u32string_view line, int first, TFlower& flower) {
 }
 
 } // namespace
-
-CatalogueError::CatalogueError(std::string file, int line, int column, const std::string& reason)
-    : std::runtime_error(Location(file, line, column) + ": " + reason), file_(std::move(file)),
-      line_(line), column_(column), reason_(reason) {}
 
 bool IsBlank(std::u32string_view text) {
     for (char32_t c : text)

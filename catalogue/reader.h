@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/file_error.h"
+
 #include "catalogue/flower.h"
 
 #include <array>
@@ -19,20 +21,9 @@ inline constexpr int kMaxLineChars = 4096;
 
 // A catalogue that cannot be opened, read or understood. The message is German and names the
 // file and, where a line is at fault, the line (1-based, physical line of the file) and column.
-class CatalogueError : public std::runtime_error {
+class CatalogueError : public DataFileError {
 public:
-    CatalogueError(std::string file, int line, int column, const std::string& reason);
-
-    const std::string& file() const { return file_; }
-    int line() const { return line_; }     // 0 when no line is at fault
-    int column() const { return column_; } // 0 when no column is at fault
-    const std::string& reason() const { return reason_; }
-
-private:
-    std::string file_;
-    int line_;
-    int column_;
-    std::string reason_;
+    using DataFileError::DataFileError;
 };
 
 // Where a record came from in the file, for tools that check a catalogue.
