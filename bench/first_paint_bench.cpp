@@ -1,13 +1,16 @@
-// Start-up of the whole program against a bare Qt Widgets window (bare_window), each started as a
-// process of its own on an X server of the benchmark's own (Xvfb, no window manager): the time
-// from starting the process until the first paint of its window has reached the X server. The
-// server's DAMAGE extension reports every drawing into a window; the benchmark watches the root
-// window, which is told of the drawing into every window on it, so that a window cannot paint
-// before it is watched. A start ends once drawing has covered the window's whole place (the main
-// window's size and place, which the bare window copies). Both programs start in turn, the
-// program first in odd rounds and the bare window first in even ones; two rounds warm the caches
-// before the rounds that count, and the medians are compared. Needs Xvfb (and dbus-daemon for the
-// desktop with a session bus); without them the benchmark reports an error and measures nothing.
+// Start-up of the whole program against two references, each started as a process of its own on
+// an X server of the benchmark's own (Xvfb, no window manager): the time from starting the process
+// until the first paint of its window has reached the X server. The references are a bare Qt
+// Widgets window (bare_window: title, nothing in it, no text and so no font) and a window as
+// anyone would write it (everyday_window: a menu bar with the main window's menus and a label
+// with a line of text, the default style). The server's DAMAGE extension reports every drawing
+// into a window; the benchmark watches the root window, which is told of the drawing into every
+// window on it, so that a window cannot paint before it is watched. A start ends once drawing has
+// covered the window's whole place (the main window's size and place, which both references
+// copy). The three start in turn, each round in another order (each of them first, second and
+// third equally often); two rounds warm the caches before the rounds that count, and the medians
+// are compared. Needs Xvfb (and dbus-daemon for the desktop with a session bus); without them the
+// benchmark reports an error and measures nothing.
 
 #include "virtual_desktop.h"
 
@@ -253,36 +256,44 @@ double Median(std::vector<double> values) {
 
 } // namespace
 
-// The program on the shipped data, run from the build tree, against the bare window. Arguments:
+// The program on the shipped data, run from the build tree, against both references. Arguments:
 // the number of rounds that count, and whether the desktop has a session bus (1) or not (0).
 static void StartUpToFirstPaint(benchmark::State& state) {
     try {
         const VirtualDesktop desktop(state.range(1) != 0);
         PaintWatch watch(desktop.Display());
         const std::string dataDir = PETALIX_DATA_DIR;
-        std::vector<double> bare, program, ratios;
+        enum { kBare, kEveryday, kProgram, kStarted };
+        const char* const programs[kStarted] = {BARE_WINDOW, EVERYDAY_WINDOW, PETALIX_PROGRAM};
+        // The six orders of the three, taken in turn.
+        constexpr int kOrders[6][kStarted] = {
+            {kProgram, kBare, kEveryday}, {kBare, kEveryday, kProgram},
+            {kEveryday, kProgram, kBare}, {kProgram, kEveryday, kBare},
+            {kEveryday, kBare, kProgram}, {kBare, kProgram, kEveryday}};
+        std::vector<double> times[kStarted], toBare, toEveryday;
         for (auto _ : state) {
             const int rounds = int(state.range(0));
             for (int round = 0; round < kWarmUpRounds + rounds; ++round) {
-                double times[2];
-                for (int turn = 0; turn < 2; ++turn) {
-                    const bool programNow = (round + turn) % 2 == 1;
-                    times[programNow] =
-                        watch.TimeToFirstPaint(programNow ? PETALIX_PROGRAM : BARE_WINDOW,
-                                               dataDir, desktop)
-                            .count();
-                }
+                double roundTimes[kStarted];
+                for (const int which : kOrders[round % 6])
+                    roundTimes[which] =
+                        watch.TimeToFirstPaint(programs[which], dataDir, desktop).count();
                 if (round < kWarmUpRounds)
                     continue;
-                bare.push_back(times[0]);
-                program.push_back(times[1]);
-                ratios.push_back(times[1] / times[0]);
+                for (int which = 0; which < kStarted; ++which)
+                    times[which].push_back(roundTimes[which]);
+                toBare.push_back(roundTimes[kProgram] / roundTimes[kBare]);
+                toEveryday.push_back(roundTimes[kProgram] / roundTimes[kEveryday]);
             }
         }
-        state.counters["bare_ms"] = Median(bare);
-        state.counters["petalix_ms"] = Median(program);
-        state.counters["ratio"] = Median(program) / Median(bare);
-        state.counters["paired_ratio"] = Median(ratios);
+        const double program = Median(times[kProgram]);
+        state.counters["bare_ms"] = Median(times[kBare]);
+        state.counters["everyday_ms"] = Median(times[kEveryday]);
+        state.counters["petalix_ms"] = program;
+        state.counters["ratio_bare"] = program / Median(times[kBare]);
+        state.counters["ratio_everyday"] = program / Median(times[kEveryday]);
+        state.counters["paired_bare"] = Median(toBare);
+        state.counters["paired_everyday"] = Median(toEveryday);
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
     }

@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -639,7 +640,8 @@ void MainWindowTest::windowsPlacedOnceFramed() {
 
 // Both windows show the program's icon: the icon theme's, where the theme has it, otherwise the
 // copy built into the program, which holds every size the theme is given. The theme is asked once
-// the main window has been painted; until then the built-in copy stands in.
+// the main window has been painted; until then the built-in copy stands in, in its small sizes
+// only (each size goes to the X server with every window made).
 void MainWindowTest::windowsShowTheProgramIcon_data() {
     QTest::addColumn<bool>("themeHasIcon");
     QTest::newRow("theme without the icon") << false;
@@ -676,20 +678,37 @@ void MainWindowTest::windowsShowTheProgramIcon() {
         return window->windowIcon().pixmap(32, 32).toImage().convertToFormat(
             QImage::Format_ARGB32_Premultiplied);
     };
-    Program program = CreateProgram(*errors_);
-    const QWidget* windows[] = {program.main.get(), program.flowers.get()};
-    for (const QWidget* window : windows)
-        QCOMPARE(shown(window), builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    program.main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(program.main.get()));
-    for (const QWidget* window : windows)
-        QTRY_COMPARE(shown(window), expected);
-    program.main->hide();
-
     QList<QSize> sizes;
     for (const QString& folder : packaged.entryList({"*x*"}, QDir::Dirs))
         sizes << QSize(folder.section('x', 0, 0).toInt(), folder.section('x', 1).toInt());
     QVERIFY(sizes.size() >= 4);
+    QList<QSize> small;
+    for (const QSize& size : sizes)
+        if (size.width() <= kStartUpIconSize && size.height() <= kStartUpIconSize)
+            small << size;
+    QVERIFY(small.size() < sizes.size());
+    const auto sorted = [](QList<QSize> list) {
+        std::sort(list.begin(), list.end(),
+                  [](QSize a, QSize b) { return a.width() * a.height() < b.width() * b.height(); });
+        return list;
+    };
+
+    Program program = CreateProgram(*errors_);
+    const QWidget* windows[] = {program.main.get(), program.flowers.get()};
+    for (const QWidget* window : windows) {
+        QCOMPARE(shown(window), builtIn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(sorted(window->windowIcon().availableSizes()), sorted(small));
+    }
+    program.main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(program.main.get()));
+    for (const QWidget* window : windows)
+        QTRY_COMPARE(shown(window), expected);
+    // Without the theme's icon, the built-in one in all its sizes.
+    if (!themeHasIcon)
+        for (const QWidget* window : windows)
+            QTRY_COMPARE(sorted(window->windowIcon().availableSizes()), sorted(sizes));
+    program.main->hide();
+
     for (const QSize& size : sizes)
         QVERIFY2(BuiltInProgramIcon().availableSizes().contains(size),
                  qPrintable(QString("built-in icon lacks %1 px").arg(size.width())));

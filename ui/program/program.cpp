@@ -14,9 +14,11 @@
 namespace {
 
 // Asks the icon theme for the program icon once the main window has been painted for the first
-// time, and shows the theme's icon where the theme has one. Reading a theme's index (hicolor's
-// has hundreds of folders) takes about as long as building the whole window, so the built-in copy
-// of the same pictures stands in until the window is on the screen.
+// time, and shows the theme's icon where the theme has one, the whole built-in icon otherwise.
+// Reading a theme's index (hicolor's has hundreds of folders) takes about as long as building the
+// whole window, and every size of an icon goes to the X server with each window that is made
+// (about 360 KB for the eight sizes, twice), so the small sizes of the built-in copy stand in until
+// the window is on the screen.
 class ThemeIconLookup : public QObject {
 public:
     ThemeIconLookup(QWidget* window, ErrorReporter& errors) : QObject(window), errors_(errors) {
@@ -30,8 +32,8 @@ protected:
             // Queued: the painted window is handed to the screen first.
             QTimer::singleShot(0, this, [this] {
                 Guarded(errors_, [] {
-                    if (const QIcon theme = ThemeProgramIcon(); !theme.isNull())
-                        QApplication::setWindowIcon(theme);
+                    const QIcon theme = ThemeProgramIcon();
+                    QApplication::setWindowIcon(theme.isNull() ? BuiltInProgramIcon() : theme);
                 });
                 deleteLater();
             });
@@ -45,9 +47,11 @@ private:
 
 } // namespace
 
-QIcon BuiltInProgramIcon() {
+QIcon BuiltInProgramIcon(int largest) {
     QIcon icon;
     for (const IconPicture& picture : BuiltInIconPictures()) {
+        if (picture.width > largest || picture.height > largest)
+            continue;
         const QImage image(reinterpret_cast<const uchar*>(picture.pixels), picture.width,
                            picture.height, QImage::Format_ARGB32_Premultiplied);
         icon.addPixmap(QPixmap::fromImage(image));
@@ -65,7 +69,7 @@ QIcon ThemeProgramIcon() {
 Program CreateProgram(ErrorReporter& errors, HelpOpener* help) {
     // Taskbars and docks match the windows to the launcher and its icon by this name.
     QGuiApplication::setDesktopFileName(QLatin1String(kProgramId));
-    QApplication::setWindowIcon(BuiltInProgramIcon());
+    QApplication::setWindowIcon(BuiltInProgramIcon(kStartUpIconSize));
     // Before the first window: what screen readers are told beyond Qt's own interfaces.
     InstallAccessibility();
 

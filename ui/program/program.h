@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPoint>
 
+#include <limits>
 #include <memory>
 
 // The program's two windows. The main window comes first: its start-up reads the catalogue and
@@ -23,8 +24,9 @@ struct Program {
 // show help through `help`; without one, the program's own opener (the desktop, else the help
 // window) is made and kept in the Program. Both must outlive the Program. It also gives the
 // application its name on the desktop (kProgramId) and its icon, which every window of the
-// program shows: the built-in one at first, the icon theme's (where the theme has it) once the
-// main window has been painted for the first time.
+// program shows: the built-in one in the sizes up to kStartUpIconSize at first, once the main
+// window has been painted for the first time the icon theme's where the theme has it, else the
+// built-in one in all its sizes.
 Program CreateProgram(ErrorReporter& errors, HelpOpener* help = nullptr);
 
 // Where the main window stands when it fits on its screen.
@@ -41,5 +43,9 @@ inline constexpr const char* kProgramId = "de.petalix.Petalix";
 // The program's icon in the icon theme (installed with the program); null where the theme has
 // none.
 QIcon ThemeProgramIcon();
-// The copy of the program icon built into the program, from the same pictures.
-QIcon BuiltInProgramIcon();
+// The copy of the program icon built into the program, from the same pictures: all of them, or
+// those no larger than `largest` pixels each way.
+QIcon BuiltInProgramIcon(int largest = std::numeric_limits<int>::max());
+// The largest size of the icon shown while the program starts: what title bars and task bars show
+// (16 to 48 pixels, and 64 for a screen scale of 2 or a dock).
+inline constexpr int kStartUpIconSize = 64;
