@@ -3,6 +3,7 @@
 #include "ui/common/errors.h"
 #include "ui/common/placement.h"
 #include "ui/common/sized_pictures.h"
+#include "ui/common/text.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,13 +20,6 @@ namespace {
 
 // The note wraps at this width at most while the room is worked out (the picture's width later).
 constexpr int kNoteWidth = 800;
-
-QLabel* PlainLabel(const char* objectName) {
-    auto* label = new QLabel;
-    label->setObjectName(QLatin1String(objectName));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 } // namespace
 

@@ -45,9 +45,7 @@ namespace {
 constexpr int kBelowPicture = 220;
 
 QLabel* Caption(const QString& text, const char* objectName, QWidget* buddy = nullptr) {
-    auto* label = new QLabel(text);
-    label->setObjectName(QLatin1String(objectName));
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = PlainLabel(objectName, text);
     if (buddy)
         label->setBuddy(buddy);
     return label;
@@ -140,9 +138,7 @@ void TfBrowser::BuildControls() {
     lbFlowers->setMinimumWidth(widest + lbFlowers->verticalScrollBar()->sizeHint().width() +
                                2 * lbFlowers->frameWidth() + 16 + 2 * fontMetrics().height());
 
-    laCount = new QLabel;
-    laCount->setObjectName(QStringLiteral("laCount"));
-    laCount->setTextFormat(Qt::PlainText);
+    laCount = PlainLabel("laCount");
     btClearTicks = Button(QStringLiteral("Häkchen entfernen"), "btClearTicks",
                           QStringLiteral("Nimmt alle Häkchen der Liste weg."));
 
@@ -184,9 +180,7 @@ void TfBrowser::BuildControls() {
     cbGray->setObjectName(QStringLiteral("cbGray"));
     cbGray->setAccessibleName(QStringLiteral("Schwarzweiß"));
 
-    laPictureNote = new QLabel;
-    laPictureNote->setObjectName(QStringLiteral("laPictureNote"));
-    laPictureNote->setTextFormat(Qt::PlainText);
+    laPictureNote = PlainLabel("laPictureNote");
     laPictureNote->setWordWrap(true);
     QFont note = laPictureNote->font();
     note.setItalic(true);
@@ -219,9 +213,7 @@ void TfBrowser::BuildControls() {
     columns->addSpacing(fontMetrics().height());
     columns->addLayout(right, 3);
 
-    laKind = new QLabel(QStringLiteral("Quizart: –"));
-    laKind->setObjectName(QStringLiteral("laKind"));
-    laKind->setTextFormat(Qt::PlainText);
+    laKind = PlainLabel("laKind", QStringLiteral("Quizart: –"));
     laKind->setToolTip(QStringLiteral("Die Quizart wählt das Menü „Quiz“ des Hauptfensters, auch "
                                       "mit Strg+1 bis Strg+8."));
     laKind->setAccessibleName(laKind->text());
@@ -293,12 +285,8 @@ void TfBrowser::BuildControls() {
 
     // Room for the picture, the details of the shipped catalogue and the buttons, within the
     // screen the window opens on.
-    QSize size = sizeHint().expandedTo(QSize(960, 760));
-    if (const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen())
-        size = size.boundedTo(shown->availableGeometry().size() * 0.95); // room for the frame
-    resize(size);
     // Centred over the main window, it is kept inside the screen with its frame.
-    ScreenPlacer::KeepInside(this);
+    ScreenPlacer::SizeAndKeepInside(this, sizeHint().expandedTo(QSize(960, 760)));
 }
 
 void TfBrowser::Connect() {

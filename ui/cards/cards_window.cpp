@@ -30,10 +30,8 @@ constexpr int kLeastTextWidth = 280;
 // Room the window keeps above and below the card on a small screen.
 constexpr int kBesideCardHeight = 200;
 
-QLabel* PlainLabel(const char* objectName) {
-    auto* label = new QLabel;
-    label->setObjectName(QLatin1String(objectName));
-    label->setTextFormat(Qt::PlainText);
+QLabel* WrappedLabel(const char* objectName) {
+    QLabel* label = PlainLabel(objectName);
     label->setWordWrap(true);
     return label;
 }
@@ -100,7 +98,7 @@ TfCards::TfCards(const TFlowers& flowers, const TFlowerFactsList* facts,
 TfCards::~TfCards() = default;
 
 void TfCards::BuildControls() {
-    laProgress = PlainLabel("laProgress");
+    laProgress = WrappedLabel("laProgress");
     laProgress->setWordWrap(false);
     QFont bold = laProgress->font();
     bold.setBold(true);
@@ -139,19 +137,19 @@ void TfCards::BuildControls() {
     const int frame = imCard->frameWidth();
     imCard->setFixedSize(pictureFrame_.grownBy(QMargins(frame, frame, frame, frame)));
 
-    laCardName = PlainLabel("laCardName");
+    laCardName = WrappedLabel("laCardName");
     QFont name = laCardName->font();
     name.setBold(true);
     name.setPointSizeF(name.pointSizeF() * 1.6);
     laCardName->setFont(name);
-    laCardHint = PlainLabel("laCardHint");
+    laCardHint = WrappedLabel("laCardHint");
     details_ = new FlowerDetails;
     details_->setObjectName(QStringLiteral("flowerDetails"));
-    laCardNote = PlainLabel("laCardNote");
+    laCardNote = WrappedLabel("laCardNote");
     QFont note = laCardNote->font();
     note.setItalic(true);
     laCardNote->setFont(note);
-    laDone = PlainLabel("laDone");
+    laDone = WrappedLabel("laDone");
     QFont done = laDone->font();
     done.setPointSizeF(done.pointSizeF() * 1.3);
     laDone->setFont(done);
@@ -186,7 +184,7 @@ void TfCards::BuildControls() {
     sort->addWidget(btTurn);
     sort->addWidget(btKnown);
     sort->addStretch(1);
-    laKeys = PlainLabel("laKeys");
+    laKeys = WrappedLabel("laKeys");
     laKeys->setWordWrap(false);
     laKeys->setAlignment(Qt::AlignCenter);
     laKeys->setText(QStringLiteral("Leertaste: aufdecken  ·  →: gewusst  ·  ←: nicht gewusst  ·  "
@@ -194,7 +192,7 @@ void TfCards::BuildControls() {
     laKeys->setAccessibleName(laKeys->text());
     laKeys->setForegroundRole(QPalette::PlaceholderText);
 
-    laKind = PlainLabel("laKind");
+    laKind = WrappedLabel("laKind");
     laKind->setWordWrap(false);
     btHard = Button(QStringLiteral("Schwierige abfragen"), "btHard",
                     QStringLiteral("Ein Durchgang der gewählten Quizart über die Karten, die "
@@ -249,12 +247,8 @@ void TfCards::BuildControls() {
     enlarger_->Watch(imCard, false);
     imCard->setToolTip(EnlargeKeysText());
 
-    QSize size = sizeHint().expandedTo(QSize(900, 560));
-    if (const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen())
-        size = size.boundedTo(shown->availableGeometry().size() * 0.95); // room for the frame
-    resize(size);
     // Centred over the main window, it is kept inside the screen with its frame.
-    ScreenPlacer::KeepInside(this);
+    ScreenPlacer::SizeAndKeepInside(this, sizeHint().expandedTo(QSize(900, 560)));
 }
 
 void TfCards::Connect() {

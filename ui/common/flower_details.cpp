@@ -41,13 +41,6 @@ QString Spoken(FactMark mark) {
     return {};
 }
 
-QLabel* PlainLabel(const char* objectName) {
-    auto* label = new QLabel;
-    label->setObjectName(QLatin1String(objectName));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 } // namespace
 
 QString PictureNote(const TFlowerFacts* facts) {

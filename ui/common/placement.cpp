@@ -60,6 +60,14 @@ ScreenPlacer* ScreenPlacer::KeepInside(QWidget* window) {
     });
 }
 
+ScreenPlacer* ScreenPlacer::SizeAndKeepInside(QWidget* window, QSize wanted, double share) {
+    const QWidget* parent = window->parentWidget();
+    if (const QScreen* screen = parent ? parent->screen() : window->screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size() * share);
+    window->resize(wanted);
+    return KeepInside(window);
+}
+
 void ScreenPlacer::PlaceNow() {
     Place();
 }

@@ -46,6 +46,10 @@ public:
     // A placer for a window that stands where it is put (a dialog over its parent, by Qt or the
     // window manager), only kept inside the available area of its screen, frame included.
     static ScreenPlacer* KeepInside(QWidget* window);
+    // Sizes `window` to `wanted`, no larger than `share` of the available area of its screen (its
+    // parent's, where it has one; the rest is room for the frame), and keeps it inside that area
+    // as KeepInside does.
+    static ScreenPlacer* SizeAndKeepInside(QWidget* window, QSize wanted, double share = 0.95);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

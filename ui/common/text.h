@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QString>
 #include <QTextDocument>
 #include <QWidget>
@@ -46,4 +47,13 @@ inline void NameButtonsWithoutPadding(QWidget* root) {
         if (button->accessibleName().isEmpty() && text != text.trimmed())
             button->setAccessibleName(text.trimmed());
     }
+}
+
+// A label named `objectName` that shows its text as it stands: a text from a file is never read as
+// HTML (Qt's automatic format would, and would load the "images" it names).
+inline QLabel* PlainLabel(const char* objectName, const QString& text = {}) {
+    auto* label = new QLabel(text);
+    label->setObjectName(QLatin1String(objectName));
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }

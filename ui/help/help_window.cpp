@@ -11,9 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -158,13 +156,6 @@ void TfHelp::ShowInPlaceOfPage(const QString& html) {
 }
 
 void TfHelp::SizeToScreen() {
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    QSize size = kWindowSize;
-    if (screen) {
-        const QSize room = screen->availableGeometry().size() * 9 / 10;
-        size = size.boundedTo(room);
-    }
-    resize(size);
     // Over the window it helps with, it is kept inside the screen with its frame.
-    ScreenPlacer::KeepInside(this);
+    ScreenPlacer::SizeAndKeepInside(this, kWindowSize, 0.9);
 }

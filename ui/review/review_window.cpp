@@ -22,7 +22,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -52,12 +51,9 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ReviewPictur
     setWindowTitle(QStringLiteral("Auswertung"));
     setAttribute(Qt::WA_DeleteOnClose);
     setSizeGripEnabled(true);
-    resize(1000, 540);
-    // On a small (or strongly scaled) screen the window starts no larger than the screen.
-    if (const QScreen* screen = parent ? parent->screen() : this->screen())
-        resize(size().boundedTo(screen->availableGeometry().size() * 0.95));
-    // Centred over the main window, it is kept inside the screen with its frame.
-    ScreenPlacer::KeepInside(this);
+    // On a small (or strongly scaled) screen the window starts no larger than the screen; centred
+    // over the main window, it is kept inside the screen with its frame.
+    ScreenPlacer::SizeAndKeepInside(this, QSize(1000, 540));
 
     laResult = new QLabel(this);
     laResult->setObjectName(QStringLiteral("laResult"));
