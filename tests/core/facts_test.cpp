@@ -1,5 +1,6 @@
 // Reading the facts file beside the catalogue, and the display lines made from a flower's facts.
 #include "catalogue/facts.h"
+#include "support/special_files.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -227,26 +228,10 @@ TEST(FactsFile, ErrorNamesTheFile) {
 // reason, and a pipe without a writer does not make the reading wait.
 TEST(FactsFile, WhatStandsAtThePathInsteadOfAFile) {
     namespace fs = std::filesystem;
-    struct Case {
-        const char* what;
-        std::function<void(const fs::path& file)> make;
-        std::string reason;
-    };
-    const std::vector<Case> cases = {
-        {"directory", [](const fs::path& f) { fs::create_directory(f); },
-         "Das ist ein Verzeichnis, keine Datei."},
-        {"named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
-         "Das ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)."},
-        {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
-         "Das ist keine gewöhnliche Datei, sondern ein Gerät."},
-        {"sparse file of 4 GiB",
-         [](const fs::path& f) {
-             std::ofstream(f).put('x');
-             fs::resize_file(f, 4ULL << 30);
-         },
-         "Die Datei ist mit 4096 MB zu groß; eine Faktendatei hat höchstens 4 MB."},
-    };
-    for (const Case& c : cases) {
+    std::vector<SpecialFile> cases = NotRegularFiles();
+    cases.push_back(
+        SparseFileOf4GiB("Die Datei ist mit 4096 MB zu groß; eine Faktendatei hat höchstens 4 MB."));
+    for (const SpecialFile& c : cases) {
         TempDir dir;
         const fs::path file = dir.path() / "Blumenfakten.tsv";
         c.make(file);

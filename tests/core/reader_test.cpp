@@ -3,6 +3,7 @@
 #include "catalogue/reader.h"
 #include "catalogue/utf8.h"
 #include "support/record_line.h"
+#include "support/special_files.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -487,32 +488,16 @@ TEST(ReadErrors, DirectoryInsteadOfFile) {
 // German reason; a pipe without a writer does not make the reading wait.
 TEST(ReadErrors, WhatStandsAtThePathInsteadOfAFile) {
     namespace fs = std::filesystem;
-    struct Case {
-        const char* what;
-        std::function<void(const fs::path& file)> make;
-        std::string reason;
-    };
-    const std::vector<Case> cases = {
-        {"directory", [](const fs::path& f) { fs::create_directory(f); },
-         "Das ist ein Verzeichnis, keine Datei."},
-        {"named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
-         "Das ist keine gewöhnliche Datei, sondern eine benannte Pipe (FIFO)."},
-        {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
-         "Das ist keine gewöhnliche Datei, sondern ein Gerät."},
-        {"link loop",
-         [](const fs::path& f) {
-             fs::create_symlink(f.parent_path() / "b", f);
-             fs::create_symlink(f, f.parent_path() / "b");
-         },
-         "Die symbolischen Verknüpfungen auf dem Weg zur Datei bilden eine Schleife."},
-        {"sparse file of 4 GiB",
-         [](const fs::path& f) {
-             std::ofstream(f).put('x');
-             fs::resize_file(f, 4ULL << 30);
-         },
-         "Die Datei ist mit 4096 MB zu groß; ein Blumenkatalog hat höchstens 16 MB."},
-    };
-    for (const Case& c : cases) {
+    std::vector<SpecialFile> cases = NotRegularFiles();
+    cases.push_back({"link loop",
+                     [](const fs::path& f) {
+                         fs::create_symlink(f.parent_path() / "b", f);
+                         fs::create_symlink(f, f.parent_path() / "b");
+                     },
+                     "Die symbolischen Verknüpfungen auf dem Weg zur Datei bilden eine Schleife."});
+    cases.push_back(SparseFileOf4GiB(
+        "Die Datei ist mit 4096 MB zu groß; ein Blumenkatalog hat höchstens 16 MB."));
+    for (const SpecialFile& c : cases) {
         TempDir dir;
         const fs::path file = dir.path() / "Blumen.txt";
         c.make(file);
