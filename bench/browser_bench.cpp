@@ -5,6 +5,7 @@
 #include "support/sample_catalogue.h"
 #include "support/temp_dir.h"
 #include "ui/browser/browser.h"
+#include "fail_on_error.h"
 #include "ui/common/errors.h"
 
 #include <benchmark/benchmark.h>
@@ -18,14 +19,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Failures would end the measurement: the browser reports none on these catalogues.
-class FailOnError : public ErrorReporter {
-public:
-    void Report(const QString& message) override {
-        throw std::runtime_error("unexpected error: " + message.toStdString());
-    }
-};
 
 // The sample catalogue of `count` flowers, made once per size.
 const TFlowers& Catalogue(int64_t count) {

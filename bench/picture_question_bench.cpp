@@ -9,6 +9,7 @@
 #include "virtual_desktop.h"
 
 #include "catalogue/names.h"
+#include "fail_on_error.h"
 #include "ui/common/errors.h"
 #include "ui/common/pictures.h"
 #include "ui/help/help_opener.h"
@@ -38,14 +39,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Failures would end the measurement: the windows report none on the shipped data.
-class FailOnError : public ErrorReporter {
-public:
-    void Report(const QString& message) override {
-        throw std::runtime_error("unexpected error: " + message.toStdString());
-    }
-};
 
 // The shipped data as the working directory while the object lives.
 class ShippedData {

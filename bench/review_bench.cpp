@@ -4,6 +4,7 @@
 // menu), and the review of the next run over the same flowers.
 #include "catalogue/reader.h"
 #include "quiz/run.h"
+#include "fail_on_error.h"
 #include "ui/common/errors.h"
 #include "ui/help/help_opener.h"
 #include "ui/review/review_opener.h"
@@ -19,14 +20,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Failures would end the measurement: the review reports none on the shipped data.
-class FailOnError : public ErrorReporter {
-public:
-    void Report(const QString& message) override {
-        throw std::runtime_error("unexpected error: " + message.toStdString());
-    }
-};
 
 // The shipped data as the working directory, its catalogue read.
 class ShippedData {
