@@ -11,6 +11,7 @@
 #include "quiz/scoring.h"
 #include "ui/browser/browser.h"
 #include "ui/main_window/petalix.h"
+#include "ui/review/review_window.h"
 #include "ui/six_pictures/flowers.h"
 
 #include <QAbstractItemView>
@@ -285,6 +286,7 @@ private slots:
     void reviewRowsForEveryAnswerWay_data();
     void reviewRowsForEveryAnswerWay();
     void reviewReadsEachThumbnailOnce();
+    void reviewRowsFollowTheWindowsWidth();
     void repeatAsksTheMissedFlowersWithTheRunsOptions();
     void repeatDisabledWhenNothingWasWrong();
     void reviewRowOpensTheBrowserAtItsFlower_data();
@@ -623,6 +625,69 @@ void LearnTest::reviewListsTheRun() {
     QCOMPARE(marks, sortedMarks);
     QTest::keyClick(review, Qt::Key_Escape);
     QTRY_COMPARE(ReviewWindow(), nullptr);
+}
+
+// The height a row of a table needs for its texts at their columns' widths, as the table works it
+// out (a protected function of the view).
+struct RowHint : QTableWidget {
+    static int Of(const QTableWidget* table, int row) {
+        return (table->*(&RowHint::sizeHintForRow))(row);
+    }
+};
+
+// A row of the review is as high as its wrapped texts in a window of any width: made narrow (a
+// small screen, or a large scale), the question's lines grow in number and the row with them;
+// made wide again, it shrinks back.
+void LearnTest::reviewRowsFollowTheWindowsWidth() {
+    TfPetalix& w = *w_;
+    // Kind 2: the longest questions, about one flower each, with its thumbnail.
+    constexpr int questions = 3;
+    EnterNumberOfQuestions(w, QString::number(questions));
+    w.findChild<QAction*>("mQuiz2")->trigger();
+    for (int q = 0; q < questions; ++q) {
+        WhenModalOpens([](QWidget* modal) {
+            auto* six = qobject_cast<TfFlowers*>(modal);
+            QVERIFY(six);
+            QTest::mouseClick(S(*six).btAnswer, Qt::LeftButton);
+        });
+        if (q == questions - 1)
+            WhenModalOpens([](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                box->button(QMessageBox::Ok)->click();
+            });
+        // "Start", then "Frage": each asks a question, answered as the window closes.
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    }
+    QCOMPARE(w.Run().Phase(), RunPhase::Over);
+    w.findChild<QAction*>("mQuizReview")->trigger();
+    QDialog* review = ReviewWindow();
+    QVERIFY(review);
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+    auto* table = review->findChild<QTableWidget*>("tbReview");
+    QVERIFY(table);
+    const int least = TfReview::kThumbnail.height() + 6;
+    // Each row exactly as high as its texts need, and no lower than its thumbnail.
+    const auto rowsFit = [&] {
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->rowHeight(row) != std::max(RowHint::Of(table, row), least))
+                return false;
+        return true;
+    };
+    QTRY_VERIFY(rowsFit());
+    // The question's column narrowed to about 80 pixels by the window's width.
+    const auto questionWidth = [&](int width) {
+        review->resize(review->width() - (table->columnWidth(TfReview::Question) - width),
+                       review->height());
+        QTRY_VERIFY(std::abs(table->columnWidth(TfReview::Question) - width) < 10);
+    };
+    questionWidth(80);
+    QVERIFY2(RowHint::Of(table, 0) > least, "the question needs more lines than the thumbnail");
+    QTRY_VERIFY(rowsFit());
+    questionWidth(400);
+    QTRY_VERIFY(rowsFit());
+    QCOMPARE(table->rowHeight(0), least);
+    review->close();
 }
 
 // Every row of the review shows its flower's colour picture as a thumbnail. The review reads each
