@@ -17,10 +17,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -168,9 +172,24 @@ void TfCards::BuildControls() {
     textBox->setAccessibleName(QStringLiteral("Text der Karte"));
     textBox->setLayout(text);
     textBox->setFixedWidth(textWidth);
+    // Where the card is lower than its text (a small screen), the text scrolls: by the arrow keys
+    // up and down and the page keys on the card, or by its scroll bar.
+    saCardText = new QScrollArea;
+    saCardText->setObjectName(QStringLiteral("saCardText"));
+    saCardText->setAccessibleName(textBox->accessibleName());
+    saCardText->viewport()->setAccessibleName(textBox->accessibleName());
+    saCardText->setWidget(textBox);
+    saCardText->setWidgetResizable(true);
+    saCardText->setFrameShape(QFrame::NoFrame);
+    saCardText->setFocusPolicy(Qt::NoFocus);
+    saCardText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    saCardText->viewport()->setAutoFillBackground(false);
+    textBox->setAutoFillBackground(false);
+    saCardText->setFixedWidth(textWidth +
+                              saCardText->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* cardLayout = new QHBoxLayout(frCard);
     cardLayout->addWidget(imCard, 0, Qt::AlignTop);
-    cardLayout->addWidget(textBox, 0);
+    cardLayout->addWidget(saCardText, 0);
     cardLayout->addWidget(laDone, 1);
 
     // Sorting the card.
@@ -318,7 +337,7 @@ void TfCards::ShowCard() {
     btHard->hide();
     btAgain->hide();
     imCard->show();
-    laCardName->parentWidget()->show();
+    saCardText->show();
 
     const int card = deck_->Current();
     const TFlower& flower = flowers_[size_t(card)];
@@ -388,7 +407,7 @@ void TfCards::ShowEnd() {
     imCard->clear();
     ForgetShownPicture(imCard);
     imCard->hide();
-    laCardName->parentWidget()->hide();
+    saCardText->hide();
     const int hard = int(deck_->HardCards().size());
     QString text;
     if (deck_->Total() == 0)
@@ -478,6 +497,19 @@ bool TfCards::eventFilter(QObject* watched, QEvent* event) {
         if (IsEnlargeKey(event)) {
             enlarger_->Enlarge(imCard);
             return true;
+        }
+        if (key->modifiers() == Qt::NoModifier) {
+            static const std::map<int, QAbstractSlider::SliderAction> kScrolls{
+                {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+                {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+                {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+                {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+                {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+                {Qt::Key_End, QAbstractSlider::SliderToMaximum}};
+            if (const auto scroll = kScrolls.find(key->key()); scroll != kScrolls.end()) {
+                saCardText->verticalScrollBar()->triggerAction(scroll->second);
+                return true;
+            }
         }
     }
     return QDialog::eventFilter(watched, event);
