@@ -287,6 +287,7 @@ private slots:
     void reviewRowsForEveryAnswerWay();
     void reviewReadsEachThumbnailOnce();
     void reviewRowsFollowTheWindowsWidth();
+    void returnClicksTheFocusedButton();
     void repeatAsksTheMissedFlowersWithTheRunsOptions();
     void repeatDisabledWhenNothingWasWrong();
     void reviewRowOpensTheBrowserAtItsFlower_data();
@@ -688,6 +689,44 @@ void LearnTest::reviewRowsFollowTheWindowsWidth() {
     QTRY_VERIFY(rowsFit());
     QCOMPARE(table->rowHeight(0), least);
     review->close();
+}
+
+// In the review, the browser and the cards, Return on the button with the focus clicks it, as
+// Space does ("Schließen" here); Return elsewhere presses none of them.
+void LearnTest::returnClicksTheFocusedButton() {
+    TfPetalix& w = *w_;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    EnterNumberOfQuestions(w, QStringLiteral("1"));
+    V(w).cbList->setChecked(false);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    V(w).edName->setText(QStringLiteral("Falsche Blume"));
+    WhenModalOpens([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(w.Run().Phase(), RunPhase::Over);
+    const auto window = [](const QString& name) -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == name && top->isVisible())
+                return top;
+        return nullptr;
+    };
+    for (const char* item : {"mQuizReview", "mQuizBrowse", "mQuizCards"}) {
+        w.findChild<QAction*>(item)->trigger();
+        QWidget* opened = nullptr;
+        for (const char* name : {"fReview", "fBrowser", "fCards"})
+            if (QWidget* top = window(QLatin1String(name)))
+                opened = top;
+        QVERIFY2(opened, item);
+        auto* close = opened->findChild<QPushButton*>("btClose");
+        QVERIFY(close);
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Return);
+        QTRY_VERIFY2(!opened->isVisible(), item);
+    }
 }
 
 // Every row of the review shows its flower's colour picture as a thumbnail. The review reads each

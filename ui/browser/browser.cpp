@@ -85,9 +85,10 @@ QPushButton* Button(const QString& text, const char* objectName, const QString& 
     button->setAccessibleName(text);
     button->setAccessibleDescription(description);
     button->setToolTip(description);
-    // Return in the search field must not press a button.
+    // Return in the search field must not press a button; on the button itself it does.
     button->setAutoDefault(false);
     button->setDefault(false);
+    ClickOnReturn(button);
     return button;
 }
 

@@ -6,6 +6,7 @@
 #include "ui/common/placement.h"
 #include "ui/common/errors.h"
 #include "ui/common/flower_details.h"
+#include "ui/common/held_keys.h"
 #include "ui/common/sized_pictures.h"
 #include "ui/common/text.h"
 
@@ -48,9 +49,10 @@ QPushButton* Button(const QString& text, const char* objectName, const QString& 
     button->setAccessibleName(text);
     button->setAccessibleDescription(keys);
     button->setToolTip(keys);
-    // Return presses no button behind the player's back.
+    // Return presses no button behind the player's back, only the one with the focus.
     button->setAutoDefault(false);
     button->setDefault(false);
+    ClickOnReturn(button);
     return button;
 }
 

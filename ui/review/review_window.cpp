@@ -98,10 +98,11 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ReviewPictur
     btPrint->setAccessibleDescription(QStringLiteral("Die Auswertung des Durchgangs drucken"));
     btClose = new QPushButton(QStringLiteral("Schließen"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
-    // Return in the table opens the row's flower; no button takes it.
+    // Return in the table opens the row's flower; no button takes it but the one with the focus.
     for (QPushButton* button : {btShowFlower, btPrint, btRepeat, btClose}) {
         button->setAutoDefault(false);
         button->setDefault(false);
+        ClickOnReturn(button);
     }
 
     auto* buttons = new QHBoxLayout;
