@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -565,8 +567,8 @@ void BrowserTest::byKeyboardAlone() {
     // ticked); Space ticks "Schwarzweiß".
     QCOMPARE(TabChain(Child<QWidget>(browser, "cobList"), &browser),
              (QStringList{"cobList", "edSearch", "cobColor", "cobSeason", "lbFlowers",
-                          "btClearTicks", "imPicture", "cbGray", "btPractise", "btCards",
-                          "btPrint", "btClose"}));
+                          "btClearTicks", "imPicture", "cbGray", "saDetails", "btPractise",
+                          "btCards", "btPrint", "btClose"}));
     flowers->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), "imPicture");
@@ -574,6 +576,21 @@ void BrowserTest::byKeyboardAlone() {
     QCOMPARE(QApplication::focusWidget()->objectName(), "cbGray");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(Child<QCheckBox>(browser, "cbGray")->isChecked());
+    // Next the details, which the keys scroll where the window is too low for them.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "saDetails");
+    const QSize size = browser.size();
+    browser.resize(browser.width(), browser.minimumSizeHint().height());
+    QScrollBar* bar = Child<QScrollArea>(browser, "saDetails")->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QVERIFY(bar->value() > 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QVERIFY(bar->value() > 0);
+    browser.resize(size);
 
     // Escape closes it, and so does "Schließen".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

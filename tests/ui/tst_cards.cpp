@@ -18,6 +18,8 @@
 #include <QFrame>
 #include <QListView>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <map>
@@ -109,6 +111,7 @@ private slots:
     void heldKeyTurnsNothing();
     void nameFirst();
     void backShowsTheFactsAndThePlateNote();
+    void lowCardScrollsItsTextByKeys();
     void cardsOfTheBrowsersFlowers();
     void everyControlHasAGermanName();
     void pictureLargeFromACard();
@@ -272,6 +275,47 @@ void CardsTest::nameFirst() {
     QCOMPARE(picture->accessibleName(), "Bild: " + shown);
     QVERIFY(Child<QLabel>(cards, "laName")->isVisible());
     cards->close();
+}
+
+// A card lower than its text (the window on a small screen) keeps every line of it whole: the text
+// scrolls, by the arrow keys, the page keys, Pos1 and Ende on the card.
+void CardsTest::lowCardScrollsItsTextByKeys() {
+    TfCards* cards = OpenCards();
+    QVERIFY(cards);
+    auto* card = Child<QFrame>(cards, "frCard");
+    QTest::keyClick(card, Qt::Key_Space);
+    QVERIFY(cards->Turned());
+    // More text than the card has room for, as on a small screen, where the card is lower.
+    auto* shortName = Child<QLabel>(cards, "laShort");
+    QVERIFY(shortName->isVisible());
+    shortName->setText(QStringLiteral("Ein Name über viele Zeilen, die nicht abgeschnitten werden. ")
+                           .repeated(30));
+    auto* text = Child<QScrollArea>(cards, "saCardText");
+    QVERIFY(text);
+    QScrollBar* bar = text->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    const auto squeezed = [text] {
+        QStringList labels;
+        for (QLabel* label : text->widget()->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty() &&
+                label->height() < (label->wordWrap() ? label->heightForWidth(label->width())
+                                                     : label->sizeHint().height()))
+                labels << label->objectName();
+        return labels.join(", ");
+    };
+    QTRY_COMPARE(squeezed(), QString());
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(card, Qt::Key_Down);
+    QVERIFY(bar->value() > 0);
+    QTest::keyClick(card, Qt::Key_End);
+    QCOMPARE(bar->value(), bar->maximum());
+    QTest::keyClick(card, Qt::Key_PageUp);
+    QVERIFY(bar->value() < bar->maximum());
+    QTest::keyClick(card, Qt::Key_Home);
+    QCOMPARE(bar->value(), 0);
+    // The keys still sort the card.
+    QTest::keyClick(card, Qt::Key_Right);
+    QVERIFY(!cards->Turned());
 }
 
 // The back tells the facts of the file beside the catalogue: poisonous and protected stand out,

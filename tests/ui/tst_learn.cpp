@@ -11,6 +11,7 @@
 #include "quiz/scoring.h"
 #include "ui/browser/browser.h"
 #include "ui/main_window/petalix.h"
+#include "ui/review/review_window.h"
 #include "ui/six_pictures/flowers.h"
 
 #include <QAbstractItemView>
@@ -285,6 +286,8 @@ private slots:
     void reviewRowsForEveryAnswerWay_data();
     void reviewRowsForEveryAnswerWay();
     void reviewReadsEachThumbnailOnce();
+    void reviewRowsFollowTheWindowsWidth();
+    void returnClicksTheFocusedButton();
     void repeatAsksTheMissedFlowersWithTheRunsOptions();
     void repeatDisabledWhenNothingWasWrong();
     void reviewRowOpensTheBrowserAtItsFlower_data();
@@ -623,6 +626,107 @@ void LearnTest::reviewListsTheRun() {
     QCOMPARE(marks, sortedMarks);
     QTest::keyClick(review, Qt::Key_Escape);
     QTRY_COMPARE(ReviewWindow(), nullptr);
+}
+
+// The height a row of a table needs for its texts at their columns' widths, as the table works it
+// out (a protected function of the view).
+struct RowHint : QTableWidget {
+    static int Of(const QTableWidget* table, int row) {
+        return (table->*(&RowHint::sizeHintForRow))(row);
+    }
+};
+
+// A row of the review is as high as its wrapped texts in a window of any width: made narrow (a
+// small screen, or a large scale), the question's lines grow in number and the row with them;
+// made wide again, it shrinks back.
+void LearnTest::reviewRowsFollowTheWindowsWidth() {
+    TfPetalix& w = *w_;
+    // Kind 2: the longest questions, about one flower each, with its thumbnail.
+    constexpr int questions = 3;
+    EnterNumberOfQuestions(w, QString::number(questions));
+    w.findChild<QAction*>("mQuiz2")->trigger();
+    for (int q = 0; q < questions; ++q) {
+        WhenModalOpens([](QWidget* modal) {
+            auto* six = qobject_cast<TfFlowers*>(modal);
+            QVERIFY(six);
+            QTest::mouseClick(S(*six).btAnswer, Qt::LeftButton);
+        });
+        if (q == questions - 1)
+            WhenModalOpens([](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                box->button(QMessageBox::Ok)->click();
+            });
+        // "Start", then "Frage": each asks a question, answered as the window closes.
+        QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    }
+    QCOMPARE(w.Run().Phase(), RunPhase::Over);
+    w.findChild<QAction*>("mQuizReview")->trigger();
+    QDialog* review = ReviewWindow();
+    QVERIFY(review);
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+    auto* table = review->findChild<QTableWidget*>("tbReview");
+    QVERIFY(table);
+    const int least = TfReview::kThumbnail.height() + 6;
+    // Each row exactly as high as its texts need, and no lower than its thumbnail.
+    const auto rowsFit = [&] {
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->rowHeight(row) != std::max(RowHint::Of(table, row), least))
+                return false;
+        return true;
+    };
+    QTRY_VERIFY(rowsFit());
+    // The question's column narrowed to about 80 pixels by the window's width.
+    const auto questionWidth = [&](int width) {
+        review->resize(review->width() - (table->columnWidth(TfReview::Question) - width),
+                       review->height());
+        QTRY_VERIFY(std::abs(table->columnWidth(TfReview::Question) - width) < 10);
+    };
+    questionWidth(80);
+    QVERIFY2(RowHint::Of(table, 0) > least, "the question needs more lines than the thumbnail");
+    QTRY_VERIFY(rowsFit());
+    questionWidth(400);
+    QTRY_VERIFY(rowsFit());
+    QCOMPARE(table->rowHeight(0), least);
+    review->close();
+}
+
+// In the review, the browser and the cards, Return on the button with the focus clicks it, as
+// Space does ("Schließen" here); Return elsewhere presses none of them.
+void LearnTest::returnClicksTheFocusedButton() {
+    TfPetalix& w = *w_;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    EnterNumberOfQuestions(w, QStringLiteral("1"));
+    V(w).cbList->setChecked(false);
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    V(w).edName->setText(QStringLiteral("Falsche Blume"));
+    WhenModalOpens([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(V(w).btQuestion, Qt::LeftButton);
+    QCOMPARE(w.Run().Phase(), RunPhase::Over);
+    const auto window = [](const QString& name) -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == name && top->isVisible())
+                return top;
+        return nullptr;
+    };
+    for (const char* item : {"mQuizReview", "mQuizBrowse", "mQuizCards"}) {
+        w.findChild<QAction*>(item)->trigger();
+        QWidget* opened = nullptr;
+        for (const char* name : {"fReview", "fBrowser", "fCards"})
+            if (QWidget* top = window(QLatin1String(name)))
+                opened = top;
+        QVERIFY2(opened, item);
+        auto* close = opened->findChild<QPushButton*>("btClose");
+        QVERIFY(close);
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Return);
+        QTRY_VERIFY2(!opened->isVisible(), item);
+    }
 }
 
 // Every row of the review shows its flower's colour picture as a thumbnail. The review reads each

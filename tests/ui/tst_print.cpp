@@ -24,6 +24,8 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -133,6 +135,7 @@ private slots:
     void unwritableFileIsAGermanError();
     void browserPrintsTheFlowersItShows();
     void previewSavesOnlyWhereThePlayerChooses();
+    void previewIsWorkedByKeyboard();
     void reviewWindowPrintsTheRun();
     void runAboutSixFlowersPrintsNoThumbnails();
 
@@ -421,6 +424,42 @@ void PrintTest::previewSavesOnlyWhereThePlayerChooses() {
     QCOMPARE(Images(chosen).size(), 7);
     QCOMPARE(QDir(work_->Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{"Gewählt", "pics"}));
+}
+
+// The preview needs no mouse: Tab reaches every button of its tool bar, also the "»" that holds
+// what a narrow window has no room for, and Strg+P opens the print dialog, in a window too narrow
+// for the print button as in a wide one.
+void PrintTest::previewIsWorkedByKeyboard() {
+    const Sheets sheets = MakeFlowers(*work_, 2);
+    ErrorCapture errors;
+    for (const int width : {300, 1000}) {
+        bool printDialog = false;
+        QStringList unreachable;
+        const auto inPreview = WhenModalOpens([&](QWidget* modal) {
+            modal->resize(width, 500);
+            const QList<QToolButton*> buttons = modal->findChildren<QToolButton*>();
+            QVERIFY(buttons.size() > 10);
+            for (QToolButton* button : buttons)
+                if (qobject_cast<QToolBar*>(button->parentWidget()) &&
+                    !(button->focusPolicy() & Qt::TabFocus))
+                    unreachable << button->toolTip() + button->objectName();
+            WhenModalOpens([&](QWidget* dialog) {
+                printDialog = dialog != modal && qobject_cast<QDialog*>(dialog);
+                qobject_cast<QDialog*>(dialog)->reject();
+            });
+            QTest::keyClick(modal, Qt::Key_P, Qt::ControlModifier);
+            if (modal->isVisible())
+                qobject_cast<QDialog*>(modal)->reject();
+        });
+        ShowPrintPreview(nullptr, QStringLiteral("Steckbriefe"), errors, [&](QPrinter& printer) {
+            return PrintFlowers(printer, sheets.printed, FlowerSheet::Profiles);
+        });
+        QVERIFY(*inPreview);
+        ExpectModalHandlersDone();
+        QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(", ")));
+        QVERIFY2(printDialog, qPrintable(QString::number(width)));
+    }
+    QVERIFY(errors.messages.isEmpty());
 }
 
 // The review of a played run prints through the preview, one page for a short run.

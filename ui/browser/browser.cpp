@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -39,6 +40,31 @@
 #include <vector>
 
 namespace {
+
+// The details' scroll area: no frame, but a line in the highlight colour around it while it has the
+// keyboard focus, when the arrow and page keys scroll the details.
+class DetailsScrollArea : public QScrollArea {
+public:
+    DetailsScrollArea() {
+        setFrameShape(QFrame::NoFrame);
+        setViewportMargins(kFocusLine, kFocusLine, kFocusLine, kFocusLine);
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        const bool done = QScrollArea::event(event);
+        if (event->type() == QEvent::Paint && hasFocus()) {
+            QPainter painter(this);
+            painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusLine));
+            painter.drawRect(QRectF(rect()).adjusted(0.5 * kFocusLine, 0.5 * kFocusLine,
+                                                     -0.5 * kFocusLine, -0.5 * kFocusLine));
+        }
+        return done;
+    }
+
+private:
+    static constexpr int kFocusLine = 2;
+};
 
 // Room the browser keeps below its picture on a small screen: the black-and-white box, the name,
 // a few details and the buttons.
@@ -57,9 +83,10 @@ QPushButton* Button(const QString& text, const char* objectName, const QString& 
     button->setAccessibleName(text);
     button->setAccessibleDescription(description);
     button->setToolTip(description);
-    // Return in the search field must not press a button.
+    // Return in the search field must not press a button; on the button itself it does.
     button->setAutoDefault(false);
     button->setDefault(false);
+    ClickOnReturn(button);
     return button;
 }
 
@@ -189,15 +216,15 @@ void TfBrowser::BuildControls() {
 
     details_ = new FlowerDetails;
     details_->setObjectName(QStringLiteral("flowerDetails"));
-    auto* scroll = new QScrollArea;
+    auto* scroll = new DetailsScrollArea;
     scroll->setObjectName(QStringLiteral("saDetails"));
     // The scroll area and its viewport only hold the details; they are named like them.
     scroll->setAccessibleName(details_->accessibleName());
     scroll->viewport()->setAccessibleName(details_->accessibleName());
     scroll->setWidget(details_);
     scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, so that details taller than the window has room for scroll by the keys.
+    scroll->setFocusPolicy(Qt::StrongFocus);
 
     auto* right = new QVBoxLayout;
     right->addWidget(imPicture, 0, Qt::AlignLeft);
@@ -257,7 +284,8 @@ void TfBrowser::BuildControls() {
     setTabOrder(lbFlowers, btClearTicks);
     setTabOrder(btClearTicks, imPicture);
     setTabOrder(imPicture, cbGray);
-    setTabOrder(cbGray, btPractise);
+    setTabOrder(cbGray, scroll);
+    setTabOrder(scroll, btPractise);
     setTabOrder(btPractise, btCards);
     setTabOrder(btCards, btPrint);
     setTabOrder(btPrint, btClose);

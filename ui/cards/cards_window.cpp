@@ -6,6 +6,7 @@
 #include "ui/common/placement.h"
 #include "ui/common/errors.h"
 #include "ui/common/flower_details.h"
+#include "ui/common/held_keys.h"
 #include "ui/common/sized_pictures.h"
 #include "ui/common/text.h"
 
@@ -17,10 +18,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -42,9 +47,10 @@ QPushButton* Button(const QString& text, const char* objectName, const QString& 
     button->setAccessibleName(text);
     button->setAccessibleDescription(keys);
     button->setToolTip(keys);
-    // Return presses no button behind the player's back.
+    // Return presses no button behind the player's back, only the one with the focus.
     button->setAutoDefault(false);
     button->setDefault(false);
+    ClickOnReturn(button);
     return button;
 }
 
@@ -166,9 +172,24 @@ void TfCards::BuildControls() {
     textBox->setAccessibleName(QStringLiteral("Text der Karte"));
     textBox->setLayout(text);
     textBox->setFixedWidth(textWidth);
+    // Where the card is lower than its text (a small screen), the text scrolls: by the arrow keys
+    // up and down and the page keys on the card, or by its scroll bar.
+    saCardText = new QScrollArea;
+    saCardText->setObjectName(QStringLiteral("saCardText"));
+    saCardText->setAccessibleName(textBox->accessibleName());
+    saCardText->viewport()->setAccessibleName(textBox->accessibleName());
+    saCardText->setWidget(textBox);
+    saCardText->setWidgetResizable(true);
+    saCardText->setFrameShape(QFrame::NoFrame);
+    saCardText->setFocusPolicy(Qt::NoFocus);
+    saCardText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    saCardText->viewport()->setAutoFillBackground(false);
+    textBox->setAutoFillBackground(false);
+    saCardText->setFixedWidth(textWidth +
+                              saCardText->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* cardLayout = new QHBoxLayout(frCard);
     cardLayout->addWidget(imCard, 0, Qt::AlignTop);
-    cardLayout->addWidget(textBox, 0);
+    cardLayout->addWidget(saCardText, 0);
     cardLayout->addWidget(laDone, 1);
 
     // Sorting the card.
@@ -312,7 +333,7 @@ void TfCards::ShowCard() {
     btHard->hide();
     btAgain->hide();
     imCard->show();
-    laCardName->parentWidget()->show();
+    saCardText->show();
 
     const int card = deck_->Current();
     const TFlower& flower = flowers_[size_t(card)];
@@ -382,7 +403,7 @@ void TfCards::ShowEnd() {
     imCard->clear();
     ForgetShownPicture(imCard);
     imCard->hide();
-    laCardName->parentWidget()->hide();
+    saCardText->hide();
     const int hard = int(deck_->HardCards().size());
     QString text;
     if (deck_->Total() == 0)
@@ -472,6 +493,19 @@ bool TfCards::eventFilter(QObject* watched, QEvent* event) {
         if (IsEnlargeKey(event)) {
             enlarger_->Enlarge(imCard);
             return true;
+        }
+        if (key->modifiers() == Qt::NoModifier) {
+            static const std::map<int, QAbstractSlider::SliderAction> kScrolls{
+                {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+                {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+                {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+                {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+                {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+                {Qt::Key_End, QAbstractSlider::SliderToMaximum}};
+            if (const auto scroll = kScrolls.find(key->key()); scroll != kScrolls.end()) {
+                saCardText->verticalScrollBar()->triggerAction(scroll->second);
+                return true;
+            }
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -18,6 +18,7 @@ class PictureEnlarger;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QScrollArea;
 class QPushButton;
 
 // The flash cards ("Karteikarten") of some flowers. The card (frCard) shows on its front the
@@ -97,6 +98,7 @@ private:
     QCheckBox* cbNameFirst = nullptr;
     QFrame* frCard = nullptr;
     QLabel* imCard = nullptr;
+    QScrollArea* saCardText = nullptr; // the card's text, scrolled where the card is too low
     QLabel* laCardName = nullptr;
     QLabel* laCardHint = nullptr;
     FlowerDetails* details_ = nullptr;

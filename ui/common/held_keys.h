@@ -1,6 +1,7 @@
 #pragma once
 
 class QEvent;
+class QPushButton;
 class QWidget;
 
 // A held key repeats: the desktop sends its press again and again, marked as a repeat
@@ -15,3 +16,8 @@ bool IsHeldReturn(const QEvent* event);
 // first press acts as before. For windows whose controls are all made, such as a message box just
 // before it is shown.
 void IgnoreHeldReturn(QWidget* window);
+
+// Return or Enter on `button` while it has the focus clicks it, once however long the key is held,
+// as Space does. For buttons that are no dialog's default, so that Return elsewhere in their window
+// presses none of them.
+void ClickOnReturn(QPushButton* button);

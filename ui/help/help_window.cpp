@@ -57,6 +57,7 @@ TfHelp::TfHelp(ErrorReporter& errors, LinkOpener outside, QWidget* parent)
     btClose->setObjectName(QStringLiteral("btClose"));
     // Return in the text follows a link or does nothing; it does not close the window.
     btClose->setAutoDefault(false);
+    ClickOnReturn(btClose); // with the focus on it, it does
     connect(btClose, &QPushButton::clicked, this, &QDialog::reject);
 
     // The button stands in a row of its own, right-aligned, without a box around it that a

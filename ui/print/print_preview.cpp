@@ -3,7 +3,9 @@
 #include "ui/common/errors.h"
 #include "ui/print/print_sheets.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGraphicsView>
 #include <QPrintPreviewWidget>
@@ -14,6 +16,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -50,6 +53,22 @@ void NamePreviewControls(QPrintPreviewDialog& preview) {
                 part->setAccessibleName(QStringLiteral("Seitenzahl"));
 }
 
+// Qt's preview is worked by the mouse alone: its tool buttons take no focus and printing has no
+// key. The buttons join the Tab order (the tool bar's "»" with them, which holds what a narrow
+// window has no room for), and Strg+P prints, wherever the print button stands.
+void ReachPreviewByKeyboard(QPrintPreviewDialog& preview) {
+    for (QToolBar* bar : preview.findChildren<QToolBar*>())
+        for (QToolButton* button : bar->findChildren<QToolButton*>())
+            button->setFocusPolicy(Qt::TabFocus);
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : preview.findChildren<QAction*>())
+        if (action->text() == print) {
+            action->setShortcut(QKeySequence::Print);
+            action->setShortcutContext(Qt::WindowShortcut);
+            preview.addAction(action);
+        }
+}
+
 } // namespace
 
 void ShowPrintPreview(QWidget* parent, const QString& title, ErrorReporter& errors,
@@ -72,6 +91,7 @@ void ShowPrintPreview(QWidget* parent, const QString& title, ErrorReporter& erro
     preview.setObjectName(QString::fromLatin1(kPrintPreviewName));
     preview.setWindowTitle(QStringLiteral("Druckvorschau – ") + title);
     NamePreviewControls(preview);
+    ReachPreviewByKeyboard(preview);
     QObject::connect(
         &preview, &QPrintPreviewDialog::paintRequested, &preview,
         [&errors, &paint](QPrinter* target) { Guarded(errors, [&] { paint(*target); }); });

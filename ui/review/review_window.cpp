@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -93,10 +94,11 @@ TfReview::TfReview(const FinishedRun& run, const TFlowers& flowers, ReviewPictur
     btPrint->setAccessibleDescription(QStringLiteral("Die Auswertung des Durchgangs drucken"));
     btClose = new QPushButton(QStringLiteral("Schließen"), this);
     btClose->setObjectName(QStringLiteral("btClose"));
-    // Return in the table opens the row's flower; no button takes it.
+    // Return in the table opens the row's flower; no button takes it but the one with the focus.
     for (QPushButton* button : {btShowFlower, btPrint, btRepeat, btClose}) {
         button->setAutoDefault(false);
         button->setDefault(false);
+        ClickOnReturn(button);
     }
 
     auto* buttons = new QHBoxLayout;
@@ -219,13 +221,29 @@ void TfReview::Fill(const FinishedRun& run, const TFlowers& flowers, ReviewPictu
     tbReview->setColumnWidth(Mark, 100);
     header->setSectionResizeMode(Question, QHeaderView::Stretch);
     header->setMinimumSectionSize(40);
+    FitRows();
+    // The question's column takes what the window's width leaves; the rows follow its lines.
+    connect(header, &QHeaderView::sectionResized, this, &TfReview::FitRowsSoon);
+    tbReview->setSortingEnabled(true);
+    tbReview->sortByColumn(Number, Qt::AscendingOrder);
+}
+
+void TfReview::FitRows() {
     tbReview->resizeRowsToContents();
     if (flowerColumn_)
         for (int row = 0; row < tbReview->rowCount(); ++row)
             tbReview->setRowHeight(row,
                                    std::max(tbReview->rowHeight(row), kThumbnail.height() + 6));
-    tbReview->setSortingEnabled(true);
-    tbReview->sortByColumn(Number, Qt::AscendingOrder);
+}
+
+void TfReview::FitRowsSoon() {
+    if (fitPending_)
+        return;
+    fitPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        fitPending_ = false;
+        Guarded(errors_, [this] { FitRows(); });
+    });
 }
 
 void TfReview::Print() {

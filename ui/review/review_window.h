@@ -58,6 +58,10 @@ signals:
 
 private:
     void Fill(const FinishedRun& run, const TFlowers& flowers, ReviewPictures& pictures);
+    // Each row as high as its wrapped texts and its thumbnail; again whenever a column's width
+    // changes, once the change is done.
+    void FitRows();
+    void FitRowsSoon();
     int SelectedFlower() const;
     void ShowSelectedFlower();
     void Print();
@@ -72,5 +76,6 @@ private:
     QPushButton* btRepeat = nullptr;
     QPushButton* btClose = nullptr;
     bool flowerColumn_ = true; // the kind asks about one flower per question
+    bool fitPending_ = false;  // FitRows is on its way
     PrintedRun printed_;       // the run as "Drucken…" prints it
 };
